@@ -1,0 +1,272 @@
+#include "app/screens/search/ZaklFormularFrame.h"
+
+#include "app/core/CountryTables.h"
+#include "app/core/DateTexts.h"
+#include "app/core/DesktopServices.h"
+#include "app/core/FileUtils.h"
+#include "app/core/TextConversion.h"
+#include "app/core/life/FatalError.h"
+#include "app/core/progress/TabServices.h"
+#include "app/screens/search/TextBoxPPCView.h"
+#include "app/shell/ImageMessageBoxView.h"
+#include "app/shell/tabs/ViewTable.h"
+
+#include "platform/core/MessageLoop.h"
+#include "platform/draw/Utf.h"
+#include "platform/resources/StringTable.h"
+#include "platform/shell/MenuBar.h"
+#include "platform/ui/Focus.h"
+#include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
+
+#include <cstdlib>
+
+namespace pelorvant {
+
+namespace ui = platform::ui;
+namespace shell = platform::shell;
+using platform::MsgResult;
+using platform::resources::loadResString;
+
+namespace {
+
+constexpr std::uint32_t kTextPageTitle = 348;
+constexpr std::uint32_t kTextAppVersion = 178;
+constexpr std::uint32_t kTextLibraryVersion = 286;
+constexpr std::uint32_t kTextTimetableInfo = 179;
+constexpr std::uint32_t kTextVersion = 271;
+constexpr std::uint32_t kTextValidity = 181;
+constexpr std::uint32_t kTextDataValidity = 329;
+constexpr int kSetChoiceMenu = 160;
+
+std::u16string number(int value) { return platform::draw::fromUtf8(std::to_string(value)); }
+
+// "<*big*><*b*>" + title + "<*b*><*normal*>\r" with the two font heights of the info texts.
+std::u16string boldTitle(std::u16string_view title, int fontHeight) {
+    return u"<*" + number(static_cast<int>(fontHeight * 1.1)) + u"*><*b*>" + std::u16string(title) + u"<*b*><*" +
+           number(fontHeight) + u"*>\r";
+}
+
+}  // namespace
+
+std::string helpPagePath(const std::string& programFolder, std::int32_t language) {
+    std::string path = programFolder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += "help/index";
+    if (language != 0) path += platform::draw::toUtf8(countryCode(language));
+    return path + ".html";
+}
+
+cZaklFormularFrame::cZaklFormularFrame(ProgramContext& context, cImageMessageBoxView& messageView,
+                                       cTextBoxPPCView& entryView)
+    : cTabbedForm(false, true, false), context_(context), messageView_(messageView), entryView_(entryView) {}
+
+bool cZaklFormularFrame::createForm(platform::WindowHandle tabPage, const Rect& rect) {
+    return createView(tabPage, rect, kViewSearchForm);
+}
+
+MsgResult cZaklFormularFrame::OnCreate(std::uintptr_t wParam, std::intptr_t lParam) {
+    cTabbedForm::OnCreate(wParam, lParam);
+    const Rect empty{0, 0, 0, 0};
+    auto page = std::make_unique<cZaklFormularView>(context_, *this, &messageView_);
+    page->createPage(handle(), empty);
+    searchPage_ = page.get();
+    AddPage(std::move(page), loadResString(kTextPageTitle));
+    // The stop-timetable page comes with its own screen; until then an empty page holds its place.
+    auto stopPage = std::make_unique<cBaseView>();
+    stopPage->createView(handle(), empty, 94);
+    AddPage(std::move(stopPage), loadResString(kTextPageTitle));
+    showPage(0);
+    return 0;
+}
+
+std::int32_t cZaklFormularFrame::setIndex() const {
+    const TabServices* tab = parentTabServices(handle());
+    return tab ? tab->setIndex() : -1;
+}
+
+int cZaklFormularFrame::searchCategory() const {
+    return entryView_.borrowing() ? entryView_.GetSelectedCategory() : categoryFilter_;
+}
+
+void cZaklFormularFrame::ResetSearchPage() {
+    searchPage_->setSet(setIndex());
+    searchPage_->ResetForm();
+    showPage(0);
+}
+
+void cZaklFormularFrame::RefreshCategoryFilter() {
+    if (context_.settings->isNotSmartphone) entryView_.FillCategories(context_.data->GetSlouceneKategorie(setIndex()));
+}
+
+shell::MenuPtr cZaklFormularFrame::menuPopup() const {
+    const shell::MenuPtr root = shell::menuBarMenu(shell::findMenuBar(mainFrameWindow()));
+    if (!root) return {};
+    for (int i = 0; i < root->count(); ++i) {
+        if (root->item(i)->kind == shell::MenuItem::Kind::Popup) return root->subMenu(i);
+    }
+    return {};
+}
+
+void cZaklFormularFrame::fillCategoryPopup() {
+    const shell::MenuPtr menu = menuPopup();
+    if (!menu) return;
+    const shell::MenuPtr categories = menu->subMenu(context_.settings->isNotSmartphone ? 1 : 2);
+    if (!categories) return;
+    const std::vector<std::u16string> names = context_.data->GetSlouceneKategorie(setIndex());
+    for (std::size_t n = 0; n < names.size(); ++n) {
+        categories->insert(static_cast<std::uint32_t>(n + 1), shell::MF_BYPOSITION | shell::MF_STRING,
+                           static_cast<std::uint32_t>(kCommandNoCategory + 1 + n), names[n]);
+    }
+    categories->check(kCommandNoCategory + static_cast<std::uint32_t>(categoryFilter_),
+                      shell::MF_BYCOMMAND | shell::MF_CHECKED);
+}
+
+void cZaklFormularFrame::chooseCategory(int index) {
+    if (const shell::MenuPtr menu = menuPopup()) {
+        menu->check(kCommandNoCategory + static_cast<std::uint32_t>(categoryFilter_),
+                    shell::MF_BYCOMMAND | shell::MF_UNCHECKED);
+        menu->check(kCommandNoCategory + static_cast<std::uint32_t>(index), shell::MF_BYCOMMAND | shell::MF_CHECKED);
+    }
+    categoryFilter_ = index;
+}
+
+void cZaklFormularFrame::OnViewActivate() {
+    fillCategoryPopup();
+    if (!context_.settings->isNotSmartphone) {
+        if (const shell::MenuPtr menu = menuPopup()) {
+            const bool departure = searchPage_->departureFlag;
+            menu->check(kCommandDeparture, shell::MF_BYCOMMAND | (departure ? shell::MF_CHECKED : shell::MF_UNCHECKED));
+            menu->check(kCommandArrival, shell::MF_BYCOMMAND | (departure ? shell::MF_UNCHECKED : shell::MF_CHECKED));
+        }
+    }
+    if (currentItem == 0) searchPage_->OnViewActivate();
+}
+
+void cZaklFormularFrame::Layout(unsigned flags, int width, int height) {
+    cTabbedForm::Layout(flags, width, height);
+}
+
+std::u16string cZaklFormularFrame::aboutText() const {
+    const int fh = context_.settings->fontHeight;
+    std::u16string text = boldTitle(loadResString(kTextAppVersion), fh) + context_.settings->versionText + u" WM5" + u"\r";
+    char* version = nullptr;
+    std::int32_t length = 0;
+    std::u16string library;
+    if (context_.api->api_getVerziKnihovny(&version, &length) == ENGINE_OK && version != nullptr) {
+        library = fromNarrowString(version, length);
+    }
+    std::free(version);
+    text += boldTitle(loadResString(kTextLibraryVersion), fh) + library + u"\r";
+    return text;
+}
+
+std::u16string cZaklFormularFrame::timetableInfoText() const {
+    const int fh = context_.settings->fontHeight;
+    std::u16string text = boldTitle(loadResString(kTextTimetableInfo), fh);
+    const std::int32_t set = setIndex();
+    const auto& headers = context_.data->headers();
+    for (std::int32_t index : context_.data->GetIndexyHlavicekSestavy(set)) {
+        if (index < 0 || index >= static_cast<std::int32_t>(headers.size())) continue;
+        const TimetableHeaderInfo& header = headers[static_cast<std::size_t>(index)];
+        text += header.title;
+        text += loadResString(kTextVersion) + header.firstText + u"\r";
+        text += loadResString(kTextValidity) + dayRangeText(*context_.api, header.firstValidFrom, header.firstValidTo) +
+                u"\r";
+        text += loadResString(kTextDataValidity) +
+                dayRangeText(*context_.api, header.secondValidFrom, header.secondValidTo) + u"\r";
+    }
+    return text;
+}
+
+void cZaklFormularFrame::openHelp() {
+    // Nothing is reported when no program opens the page.
+    desktopOpener().open(helpPagePath(getProgramFolder().string(), context_.settings->language));
+}
+
+void cZaklFormularFrame::formCommand(std::uint32_t id) {
+    TabServices* tab = parentTabServices(handle());
+    switch (id) {
+        case 2065:
+            if (tab) tab->showView(kViewSetChoice, kSetChoiceMenu);
+            break;
+        default:
+            // The options, the SMS ticket and the data updates come with their own screens.
+            break;
+    }
+}
+
+void cZaklFormularFrame::takeTextBox(cTextBox& box) {
+    if (TabServices* tab = parentTabServices(handle()); tab == nullptr) return;
+    entryView_.TakeTextBox(box, *searchPage_, categoryFilter_);
+}
+
+bool cZaklFormularFrame::routeCommand(std::uint32_t id, std::uint32_t code) {
+    TabServices* tab = parentTabServices(handle());
+    const bool searchPage = currentItem == 0;
+    if (id > kCommandNoCategory && id <= kCommandLastCategory) {
+        chooseCategory(static_cast<int>(id - kCommandNoCategory));
+        return true;
+    }
+    switch (id) {
+        case kCommandFind:
+            if (searchPage) searchPage_->menuFind();
+            return true;
+        case kCommandNow:
+            if (searchPage) searchPage_->setNow();
+            return true;
+        case kCommandSwap:
+            if (searchPage) searchPage_->swapFromTo();
+            return true;
+        case kCommandDeparture:
+        case kCommandArrival:
+            if (searchPage) {
+                searchPage_->setDeparture(id == kCommandDeparture);
+                OnViewActivate();
+            }
+            return true;
+        case kCommandAddFavouriteObject:
+        case kCommandRemoveFavouriteObject:
+            if (searchPage) searchPage_->addToFavourites(id == kCommandAddFavouriteObject);
+            return true;
+        case kCommandNoCategory:
+            chooseCategory(0);
+            return true;
+        case kCommandChangeTimetable:
+            formCommand(2065);
+            return true;
+        case kCommandSearchPage:
+            showPage(0);
+            if (tab) tab->showView(kViewSearchForm, kOwnMenu);
+            return true;
+        case kCommandAbout:
+            messageView_.showText(aboutText(), kViewSearchForm, kOwnMenu, false);
+            return true;
+        case kCommandAboutData:
+            messageView_.showText(timetableInfoText(), kViewSearchForm, kOwnMenu, false);
+            return true;
+        case kCommandHelp:
+            openHelp();
+            return true;
+        case kCommandProgramExit:
+            terminateProgram();
+            return true;
+        default:
+            break;
+    }
+    if (cBaseView* active = page(currentItem); active != nullptr && active->routeCommand(id, code)) return true;
+    return cTabbedForm::routeCommand(id, code);
+}
+
+void cZaklFormularFrame::OnSetFocus() {
+    if (cBaseView* active = page(currentItem)) ui::setFocus(active->handle());
+}
+
+const platform::ui::MessageMapBase& cZaklFormularFrame::messageMap() const {
+    static const auto map = platform::ui::MessageMap<cZaklFormularFrame>(&cTabbedForm::messageMap())
+                                .message(ui::WM_CREATE, &cZaklFormularFrame::OnCreate)
+                                .message(ui::WM_SETFOCUS, &cZaklFormularFrame::OnSetFocus);
+    return map;
+}
+
+}  // namespace pelorvant
