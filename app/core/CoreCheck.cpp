@@ -70,7 +70,7 @@ int runCoreCheck(const std::filesystem::path& programFolder, int argc, const cha
         << "timetables: " << data.headers().size() << "\n";
     for (std::size_t i = 0; i < data.headers().size(); ++i) {
         const TimetableHeaderInfo& h = data.headers()[i];
-        out << i << ": " << toUtf8(h.fileName) << " | " << toUtf8(h.title) << " | "
+        out << i << ": " << h.filePath.native() << " | " << toUtf8(h.title) << " | "
             << toUtf8(dayRangeText(*api, h.firstValidFrom, h.firstValidTo)) << "\n";
     }
     return 0;

@@ -24,7 +24,7 @@ constexpr std::array<unsigned char, 4> kTimetableMagic = {0x27, 0xBC, 0x86, 0xAA
 // download folder. An installed path that does not carry the name is suspicious: the user
 // hears of it and the file goes to the download folder instead.
 fs::path targetFor(const DownloadJob& job, const std::u16string& name, DownloadJobReporter& reporter) {
-    const fs::path fresh = job.downloadFolder / (toUtf8(name) + ".jz");
+    const fs::path fresh = job.downloadFolder / timetableFileName(name);
     const std::u16string wanted = lowerText(name);
     for (const auto& installed : job.installed) {
         if (lowerText(installed.title) != wanted) continue;

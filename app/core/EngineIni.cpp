@@ -70,13 +70,15 @@ bool EngineIni::flush() const {
     return api_.api_IniFlush() == ENGINE_OK;
 }
 
-std::u16string EngineIni::setAside() const {
+std::filesystem::path EngineIni::setAside() const {
     char* raw = nullptr;
     std::int32_t length = 0;
     const std::int32_t status = api_.api_IniSetAside(&raw, &length);
     EngineOwned<char> name(raw);
     if (status != ENGINE_OK) return {};
-    return fromNarrowString(name.get(), length);
+    if (name == nullptr || length < 1)
+        return {};
+    return std::string(name.get(), static_cast<std::size_t>(length));
 }
 
 }  // namespace pelorvant

@@ -5,6 +5,7 @@
 #include "app/core/EngineBinding.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -26,8 +27,9 @@ public:
     // Writes the store to its file; false when that failed.
     bool flush() const;
     // Where the store's file was kept aside when the engine read it, being too large to be
-    // written back; empty when it was not.
-    std::u16string setAside() const;
+    // written back (the file system's bytes, as the store's own path was given); empty when it
+    // was not.
+    std::filesystem::path setAside() const;
 
 private:
     const EngineApi& api_;

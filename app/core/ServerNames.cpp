@@ -25,6 +25,10 @@ bool isSafeTimetableName(std::u16string_view name) {
            !hasControl(name);
 }
 
+std::string timetableFileName(std::u16string_view title) {
+    return toUtf8(title) + ".jz";
+}
+
 std::string serverFolderAddress(std::u16string_view dir, std::string_view updateInfoAddress) {
     std::string folder;
     if (dir.empty()) {

@@ -13,6 +13,9 @@ bool isSafeTimetableName(std::u16string_view name);
 // without control characters, backslashes or "..", with a "/" added at its end when missing;
 // an empty "dir" gives the folder of the update-information address. "" when neither is usable.
 std::string serverFolderAddress(std::u16string_view dir, std::string_view updateInfoAddress);
+// The file a timetable of that title is stored as when it is downloaded new: its UTF-8 title
+// followed by ".jz" (check the title with isSafeTimetableName first).
+std::string timetableFileName(std::u16string_view title);
 // The server folder followed by the percent-encoded UTF-8 name and ".jz".
 std::string timetableAddress(std::string_view serverFolder, std::u16string_view name);
 

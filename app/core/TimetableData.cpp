@@ -29,9 +29,10 @@ constexpr const char* kIniFileName = "nastaveni.ini";
 constexpr const char* kIniTempFileName = "nasTemp.dat";
 constexpr const char* kDownloadTempFile = "temp.jz";
 
-// A path as the engine's text: the file system's UTF-8 through the program's strings.
+// A path as the engine takes it: the file system's own bytes, unconverted, so that a name in
+// any encoding opens the file the folder listing found.
 std::string enginePath(const fs::path& path) {
-    return toNarrowString(fromUtf8(path.string()));
+    return path.native();
 }
 
 }  // namespace
@@ -147,6 +148,20 @@ std::int32_t TimetableData::checkTimetableFile(const fs::path& file,
     return call == ENGINE_OK ? status : call;
 }
 
+std::u16string TimetableData::readFileTitle(const fs::path& file) {
+    const std::string path = enginePath(file);
+    const char* pointer = path.data();
+    const std::int32_t length = engineLength(path);
+    std::int32_t count = 0;
+    if (api_.api_nactiHlavicky(&pointer, &length, 1, &count) != ENGINE_OK || count != 1)
+        return {};
+    clearHeaders();
+    loadHeader(0);
+    std::u16string title = headers_.front().title;
+    clearHeaders();
+    return title;
+}
+
 void TimetableData::loadHeader(std::int32_t index) {
     const char* texts[6] = {};
     std::int32_t lengths[6] = {};
@@ -162,7 +177,8 @@ void TimetableData::loadHeader(std::int32_t index) {
     // The catalogue index must stay the index in the list: a header the engine cannot give
     // stays as an empty record.
     if (status == ENGINE_OK) {
-        h.fileName = fromNarrowString(texts[0], lengths[0]);
+        if (texts[0] != nullptr && lengths[0] > 0)
+            h.filePath = std::string(texts[0], static_cast<std::size_t>(lengths[0]));
         h.title = fromNarrowString(texts[1], lengths[1]);
         h.seriesName = fromNarrowString(texts[2], lengths[2]);
         h.firstText = fromNarrowString(texts[3], lengths[3]);

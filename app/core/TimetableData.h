@@ -52,6 +52,10 @@ public:
     // may run it while no other engine operation runs.
     std::int32_t checkTimetableFile(const std::filesystem::path& file,
                                     platform::WindowHandle window) const;
+    // The title in the header of a timetable file, read by the engine; "" when it has none.
+    // The engine's catalogue then holds that file alone: for the start-up, before the first
+    // scan (loadHeaders) and while no set is loaded.
+    std::u16string readFileTitle(const std::filesystem::path& file);
     void clearHeaders() { headers_.clear(); }
     // Index of the first header whose title equals the name ignoring letter case; -1 when none.
     int findHeaderByName(std::u16string_view name) const;

@@ -1,13 +1,16 @@
 #pragma once
 // The program's copy of one timetable header, as the engine's catalogue reports it.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 namespace pelorvant {
 
 struct TimetableHeaderInfo {
-    std::u16string fileName;
+    // The path the engine read it from: the file system's bytes as the folder listing gave them,
+    // whatever their encoding; converted only where it is shown.
+    std::filesystem::path filePath;
     std::u16string title;       // compared by findHeaderByName; names the GPS warning's section
     std::u16string seriesName;  // the title with its number as "??"; names the parameter section
     std::u16string firstText;

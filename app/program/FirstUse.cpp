@@ -2,6 +2,7 @@
 
 #include "app/core/DownloadJob.h"
 #include "app/core/ResText.h"
+#include "app/core/ServerNames.h"
 #include "app/core/TextConversion.h"
 
 #include <system_error>
@@ -17,7 +18,8 @@ fs::path bundledSamplePath(const fs::path& programFolder) {
     return programFolder.parent_path() / "data" / kSampleTimetableName;
 }
 
-SampleInstall installSampleTimetable(const fs::path& dataFolder, const fs::path& sample) {
+SampleInstall installSampleTimetable(const fs::path& dataFolder, const fs::path& sample,
+                                     const TitleReader& titleOf) {
     std::error_code ec;
     if (!fs::is_regular_file(sample, ec))
         return SampleInstall::NotNeeded;
@@ -30,8 +32,11 @@ SampleInstall installSampleTimetable(const fs::path& dataFolder, const fs::path&
         return SampleInstall::Failed;
     // Copied under a temporary name and renamed, so a half-written file is never taken for a
     // timetable.
-    const fs::path target = dataFolder / kSampleTimetableName;
-    const fs::path partial = dataFolder / (std::string(kSampleTimetableName) + ".part");
+    const std::u16string title = titleOf ? titleOf(sample) : std::u16string();
+    const fs::path target =
+        dataFolder /
+        (isSafeTimetableName(title) ? timetableFileName(title) : std::string(kSampleTimetableName));
+    const fs::path partial = dataFolder / (target.filename().native() + ".part");
     fs::copy_file(sample, partial, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(partial, target, ec);
     if (ec) {

@@ -29,9 +29,12 @@ platform::WindowHandle ShellParts::createMainFrame(ProgramSteps& steps, ProgramC
     context_ = &context;
     AppSettings& settings = *context.settings;
     // A new user's empty data folder gets the sample before the set choice scans it.
+    TimetableData& data = *context.data;
     sampleFailed_ =
-        installSampleTimetable(settings.dataFolder, bundledSamplePath(settings.programFolder)) ==
-        SampleInstall::Failed;
+        installSampleTimetable(settings.dataFolder, bundledSamplePath(settings.programFolder),
+                               [&data](const std::filesystem::path& file) {
+                                   return data.readFileTitle(file);
+                               }) == SampleInstall::Failed;
     if (!settings.mainFont)
         settings.createFonts();
     shellSettings_ = std::make_unique<AppShellSettings>(settings);

@@ -11,7 +11,10 @@
  * judged.
  *
  * Texts cross in both directions as Windows-1250 bytes with a separate length and no
- * terminator.
+ * terminator. Paths are the one exception: every path argument and result (timetable files,
+ * the INI store's files, a header's file name, the name a set-aside INI file was kept under) is
+ * the file system's own bytes, passed to open() and handed back unchanged, never Windows-1250
+ * text. On Linux that is usually UTF-8, but any bytes but NUL are taken as they come.
  *
  * Memory: both sides use the C runtime's malloc/free.
  *  - "new" out-parameters (texts, index arrays, listing rows and their note arrays) are
@@ -217,7 +220,8 @@ TRASOVNIK_API int32_t api_ShortDenToDatum(int16_t dayNumber, uint8_t* day, uint8
 
 /* ---- engine ----------------------------------------------------------------------------- */
 
-/* Creates the engine with its INI store read from the main file (an empty name: no store). The
+/* Creates the engine with its INI store read from the main file (an empty name: no store); both
+   names are paths (file-system bytes, not Windows-1250). The
    version is incremented in place; only ENGINE_INTERFACE_VERSION and
    ENGINE_INTERFACE_VERSION_OLD are accepted (else ENGINE_ERROR and no engine). The engine lives
    until the library is unloaded: a later call with an accepted version returns ENGINE_OK and
@@ -231,11 +235,14 @@ TRASOVNIK_API int32_t api_vytvorJizdniRadyGlobal(const char* mainIni, int32_t ma
 
 /* ---- headers ---------------------------------------------------------------------------- */
 
-/* Rebuilds the header catalogue from the file paths; out: the number of catalogue entries. */
+/* Rebuilds the header catalogue from the file paths (file-system bytes, opened as given); out:
+   the number of catalogue entries. */
 TRASOVNIK_API int32_t api_nactiHlavicky(const char* const* paths, const int32_t* pathLengths,
                                         int32_t count, int32_t* entryCount);
 /* The header of catalogue entry `index`. Texts and the code list are engine-owned and valid
-   until the next api_nactiHlavicky drops the entry. */
+   until the next api_nactiHlavicky drops the entry. fileName is the path the file was read
+   from, byte for byte as api_nactiHlavicky was given it (file-system bytes, not Windows-1250);
+   the other texts are Windows-1250. */
 TRASOVNIK_API int32_t api_getHlavicku(
     int32_t index, const char** fileName, const char** title, const char** seriesName,
     const char** firstText, const char** secondText, const char** thirdText,
@@ -265,12 +272,12 @@ TRASOVNIK_API int32_t api_GetIndexyHlavicekSestavy(int32_t setIndex, int32_t** i
                                                    int32_t* count);
 /* Asks the running set load, or the running file check, to stop (from any thread). */
 TRASOVNIK_API int32_t api_CancelNacitani(void);
-/* Reads the timetable file at `path` whole, as a set load reads it (header, every block, the
-   model it builds), and forgets it again: the catalogue, the loaded files and the sets are not
-   touched, so a new file can be checked before it replaces an installed one. Progress goes to
-   the window as during a load. out status: 0 the file is sound, ENGINE_LOAD_CANCELLED, or a
-   refused file's status (ENGINE_LOAD_DAMAGED, ENGINE_LOAD_TOO_NEW, ENGINE_LOAD_TOO_OLD,
-   ENGINE_LOAD_OUT_OF_MEMORY). It is a long operation like a set load. */
+/* Reads the timetable file at `path` (file-system bytes, not Windows-1250) whole, as a set
+   load reads it (header, every block, the model it builds), and forgets it again: the catalogue,
+   the loaded files and the sets are not touched, so a new file can be checked before it replaces an
+   installed one. Progress goes to the window as during a load. out status: 0 the file is sound,
+   ENGINE_LOAD_CANCELLED, or a refused file's status (ENGINE_LOAD_DAMAGED, ENGINE_LOAD_TOO_NEW,
+   ENGINE_LOAD_TOO_OLD, ENGINE_LOAD_OUT_OF_MEMORY). It is a long operation like a set load. */
 TRASOVNIK_API int32_t api_zkontrolujJizdniRad(const char* path, int32_t pathLength, int32_t* status,
                                               TrasaWindow window);
 
@@ -498,8 +505,9 @@ TRASOVNIK_API int32_t api_IniRemoveSection(const char* section, int32_t sectionL
    keys or sections are removed. In both failures the store keeps its values and stays changed,
    and the main file keeps its previous contents. */
 TRASOVNIK_API int32_t api_IniFlush(void);
-/* The name the store's main file was kept aside under when the store read it (a new text, the
-   path as the main file's was given; length 0 when it was not). A main file longer than
+/* The name the store's main file was kept aside under when the store read it (a new buffer,
+   caller frees: a path of file-system bytes in the form the main file's was given, not
+   Windows-1250; length 0 when it was not). A main file longer than
    ENGINE_INI_MAX_BYTES could never be written back: the store keeps it aside whole under
    another name ("nastaveni.ini" as "nastaveni-odlozeny.ini", numbered when that is taken), goes
    on with the keys it can read of the file's first ENGINE_INI_MAX_BYTES (as many as fill half of

@@ -21,7 +21,8 @@ public:
     virtual void close() = 0;
 };
 
-// Opens `path` for binary reading; raises ENGINE_EXC_OPEN when it does not open.
+// Opens `path` (the file system's bytes, as readdir gave them) for binary reading; raises
+// ENGINE_EXC_OPEN when it does not open.
 std::unique_ptr<ByteSource> openFileByteSource(std::string_view path);
 
 // A source over a copy of `bytes`.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/data/Cp1250Text.h"
 #include "engine/data/EngineException.h"
 
 namespace trasovnik {
@@ -11,11 +10,6 @@ namespace {
 std::unique_ptr<cJizdniRadyGlobal>& globalEngine() {
     static std::unique_ptr<cJizdniRadyGlobal> engine;
     return engine;
-}
-
-// A Windows-1250 file name as the file system's UTF-8.
-std::string fileNameOf(std::string_view cp1250) {
-    return cp1250ToUtf8(cp1250);
 }
 
 }  // namespace
@@ -33,7 +27,8 @@ cJizdniRadyGlobal::~cJizdniRadyGlobal() {
 cJizdniRadyGlobal& cJizdniRadyGlobal::create(std::string_view mainName, std::string_view tempName) {
     std::optional<IniFileNames> ini;
     if (!mainName.empty()) {
-        ini = IniFileNames{fileNameOf(mainName), fileNameOf(tempName)};
+        // File names are the file system's bytes, opened as they come.
+        ini = IniFileNames{std::string(mainName), std::string(tempName)};
     }
     // The engine lives as long as the library: callers hold pointers into its headers, sets and
     // results, so a second creation hands back the engine there is. Only its settings are read

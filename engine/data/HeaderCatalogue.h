@@ -33,7 +33,8 @@ public:
     // the container header or has a wrong magic. Other failures pass on.
     static std::unique_ptr<TimetableFileReader> openFile(std::string_view path);
 
-    // Rebuilds the catalogue from the given paths: entries in use are kept, every readable
+    // Rebuilds the catalogue from the given paths (the file system's bytes, opened as they
+    // are and kept as each header's file name): entries in use are kept, every readable
     // file is added once (equal title and identifier count as the same timetable), and the
     // entries are sorted by sort key, then by second text. Returns the number of entries.
     std::size_t nactiHlavicky(const std::vector<std::string>& paths);

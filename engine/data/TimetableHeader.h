@@ -13,7 +13,7 @@ class TimetableFileReader;
 
 struct cHlavicka {
     // What the caller receives, in the order it receives it.
-    std::string fileName;
+    std::string fileName;  // the path it was read from: file-system bytes, not Windows-1250
     std::string title;
     std::string seriesName;
     std::string firstText;

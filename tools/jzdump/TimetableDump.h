@@ -10,14 +10,14 @@
 #include <string>
 #include <string_view>
 
-#include "engine/data/Cp1250Text.h"
 #include "engine/data/DayNumber.h"
 #include "engine/data/TimetableFile.h"
+#include "platform/text/Cp1250.h"
 
 namespace jzdump {
 
 inline std::string utf8(std::string_view cp1250) {
-    return trasovnik::cp1250ToUtf8(cp1250);
+    return platform::text::cp1250ToUtf8(cp1250);
 }
 
 // Named so that argument-dependent lookup never prefers std::quoted.

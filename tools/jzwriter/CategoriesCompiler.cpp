@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/data/Cp1250Text.h"
+#include "platform/text/Cp1250.h"
 #include "tools/jzwriter/DescriptionFields.h"
 #include "tools/jzwriter/SectionCompilers.h"
 
@@ -56,7 +56,7 @@ void compileCategories(CompileContext& ctx, ContentWriter& out) {
             elements.push_back(std::move(el));
         }
         std::stable_sort(elements.begin(), elements.end(), [](const Element& a, const Element& b) {
-            return trasovnik::collateCompare(a.name, b.name) < 0;
+            return platform::text::collateCompare(a.name, b.name) < 0;
         });
 
         body.u32(static_cast<std::uint32_t>(elements.size()));

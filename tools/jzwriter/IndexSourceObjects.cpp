@@ -2,7 +2,7 @@
 // (which decide the layout of every name entry) and whether the file is a city timetable.
 #include <string>
 
-#include "engine/data/Cp1250Text.h"
+#include "platform/text/Cp1250.h"
 #include "tools/jzwriter/SectionCompilers.h"
 #include "tools/jzwriter/TextEncoding.h"
 
@@ -62,8 +62,8 @@ bool isCityKind(const CompileContext& ctx) {
         return false;
     }
     std::string kind = toCp1250(ctx.doc.at("header").value("kind", std::string()), "header.kind");
-    return trasovnik::collateCompare(kind, "CITY") == 0 ||
-           trasovnik::collateCompare(kind, "MHD") == 0;
+    return platform::text::collateCompare(kind, "CITY") == 0 ||
+           platform::text::collateCompare(kind, "MHD") == 0;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/data/Cp1250Text.h"
+#include "platform/text/Cp1250.h"
 #include "tools/jzwriter/CompileContext.h"
 
 namespace jz {
@@ -74,7 +74,8 @@ std::string toCp1250(std::string_view utf8, std::string_view where) {
         if (c <= 0xFFFF) {
             wide.push_back(static_cast<char16_t>(c));
         }
-        std::string narrow = wide.empty() ? std::string(1, '\0') : trasovnik::wideToCp1250(wide);
+        std::string narrow =
+            wide.empty() ? std::string(1, '\0') : platform::text::wideToCp1250(wide);
         if (narrow.size() != 1 || narrow[0] == '\0') {
             fail(where, "character " + codePointName(c) + " has no Windows-1250 code");
         }

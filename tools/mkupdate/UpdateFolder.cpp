@@ -2,10 +2,10 @@
 
 #include "app/core/FileDigest.h"
 
-#include "engine/data/Cp1250Text.h"
 #include "engine/data/EngineException.h"
 #include "engine/data/TimetableFileReader.h"
 #include "engine/data/TimetableHeader.h"
+#include "platform/text/Cp1250.h"
 #include "tools/jzwriter/TextEncoding.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ Report writeUpdateFolder(const Options& options) {
             }
             reader.readPlainBlockTable();
             const trasovnik::cHlavicka header = trasovnik::nactiHlavicku(reader);
-            const std::string titleUtf8 = trasovnik::cp1250ToUtf8(header.title);
+            const std::string titleUtf8 = platform::text::cp1250ToUtf8(header.title);
             if (file.stem().string() != titleUtf8 || header.title.find('=') != std::string::npos) {
                 report.problems.push_back(name + ": the program asks for \"" + titleUtf8 +
                                           ".jz\"; rename the file to its title");

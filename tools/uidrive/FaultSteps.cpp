@@ -90,7 +90,7 @@ void FaultSteps::release() {
     mounts_.clear();
     if (!storage_.empty()) {
         std::error_code ec;
-        fs::remove_all(storage_, ec);
+        fs::remove_all(storage_.parent_path(), ec);
         storage_.clear();
     }
 }
@@ -172,6 +172,10 @@ std::string FaultSteps::updateInformation(platform::services::LoopbackHttpServer
     return {};
 }
 
+namespace {
+constexpr const char* kStorageName = "Karta \u010D1";
+}  // namespace
+
 std::string FaultSteps::storageOnTmpfs(const fs::path& timetable, const std::string& name) {
     if (storage_.empty()) {
         std::string pattern = (fs::temp_directory_path() / "uidrive-storage-XXXXXX").string();
@@ -181,8 +185,9 @@ std::string FaultSteps::storageOnTmpfs(const fs::path& timetable, const std::str
             fs::remove(pattern);
             return failed;
         }
-        storage_ = pattern;
-        mounts_.push_back(storage_);
+        mounts_.push_back(pattern);
+        // Named as a user names a memory card, with a Czech letter.
+        storage_ = fs::path(pattern) / kStorageName;
         auto registry = platform::services::makeFileRegistry(configHome_);
         if (!registry->writeString(pelorvant::kProgramRegistryKey, pelorvant::kStoragePathValueName,
                                    storage_.string())) {

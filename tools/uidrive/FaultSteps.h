@@ -38,8 +38,8 @@ public:
                                          const std::filesystem::path& serverFolder,
                                          const std::string& kind);
 
-    // A storage folder on a tmpfs of its own, named in "Path"; the timetable goes into its
-    // pelorvant/data folder. Its folder is ${STORAGE}.
+    // A storage folder on a tmpfs of its own, named in "Path" and with a Czech letter ("Karta
+    // č1"); the timetable goes into its pelorvant/data folder. Its folder is ${STORAGE}.
     std::string storageOnTmpfs(const std::filesystem::path& timetable, const std::string& name);
     const std::filesystem::path& storage() const { return storage_; }
     // "on": the data folder moves onto a small tmpfs that is then filled up; "off": the space is

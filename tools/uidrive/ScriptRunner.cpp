@@ -48,6 +48,7 @@
 #include "platform/ui/WindowTree.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -171,6 +172,14 @@ std::vector<std::string> splitWords(const std::string& line) {
         std::string word;
         if (line[i] == '"') {
             for (++i; i < line.size() && line[i] != '"'; ++i) {
+                if (line[i] == '\\' && i + 3 < line.size() && line[i + 1] == 'x' &&
+                    std::isxdigit(static_cast<unsigned char>(line[i + 2])) &&
+                    std::isxdigit(static_cast<unsigned char>(line[i + 3]))) {
+                    // \xHH is one byte: a file name that is not UTF-8.
+                    word += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+                    i += 3;
+                    continue;
+                }
                 if (line[i] == '\\' && i + 1 < line.size()) {
                     ++i;
                     // \n is a line break (message boxes break their lines so); any other
@@ -406,6 +415,16 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
         fs::create_directories(options_.dataFolder, ec);
         fs::copy_file(source, target, fs::copy_options::overwrite_existing, ec);
         return ec ? "cannot install " + source.string() + ": " + ec.message() : std::string();
+    }
+    if (op == "data-folder" && need(1)) {
+        // A folder the user named: the program's data folder moves into it, made fresh.
+        if (started_ || faults_)
+            return "data-folder comes before start and the fault steps";
+        options_.dataFolder /= w[1];
+        std::error_code ec;
+        fs::create_directories(options_.dataFolder, ec);
+        return ec ? "cannot make " + options_.dataFolder.string() + ": " + ec.message()
+                  : std::string();
     }
     if (op == "serve")
         return serve();
@@ -673,10 +692,23 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
             return "cannot store " + w[1];
         }
     } else if (op == "restart") {
+        // A real restart is a new process with an engine of its own: the sets of the program that
+        // ends go with it, and the next start's catalogue reads every header anew.
+        // The engine is bound once for the process, so it outlives the program object.
+        const pelorvant::EngineApi* api = program_ ? program_->context().api : nullptr;
+        std::vector<std::int32_t> sets;
+        if (program_ && program_->frame()) {
+            for (const auto& page : program_->frame()->host().pages) {
+                if (page->setIndex() >= 0)
+                    sets.push_back(page->setIndex());
+            }
+        }
         if (ui::isUiWindow(frameWindow())) platform::sendMessage(frameWindow(), pelorvant::WM_APP_TERMINATE, 0, 0);
         kit_.pump();
         app_.reset();
         program_.reset();
+        for (const std::int32_t set : sets)
+            api->api_zrusSestavuJizdnichRadu(set);
         gps_ = nullptr;
         kit_.pump();
         started_ = false;

@@ -59,7 +59,7 @@ void cDataFileList::showDetails(int row) {
     const auto& headers = context_.data->headers();
     if (row < 0 || row >= static_cast<int>(headers.size()))
         return;
-    const std::filesystem::path file(toUtf8(headers[static_cast<std::size_t>(row)].fileName));
+    const std::filesystem::path& file = headers[static_cast<std::size_t>(row)].filePath;
     setCaption(installedFileDetails(shellSettings().fontHeight(), file));
 }
 
@@ -74,8 +74,7 @@ void cDataFileList::DeleteMarked() {
         for (int row : list.GetCheckedItems(false)) {
             if (row < 0 || row >= static_cast<int>(headers.size()))
                 continue;
-            const std::filesystem::path file(
-                toUtf8(headers[static_cast<std::size_t>(row)].fileName));
+            const std::filesystem::path& file = headers[static_cast<std::size_t>(row)].filePath;
             std::error_code ec;
             std::filesystem::remove(file, ec);
             if (!std::filesystem::exists(file, ec))

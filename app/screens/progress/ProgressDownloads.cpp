@@ -71,7 +71,7 @@ void cProgressFormView::startDownload(std::vector<ChosenFile> files, std::u16str
     job->serverFolder = serverFolderAddress(dir, updateInformationUrl(settings.language));
     job->downloadFolder = settings.downloadFolder.empty() ? settings.dataFolder : settings.downloadFolder;
     for (const auto& header : context_.data->headers()) {
-        job->installed.push_back({header.title, std::filesystem::path(toUtf8(header.fileName))});
+        job->installed.push_back({header.title, header.filePath});
     }
     job->transfer = transferSettings(settings, true);
     const TimetableData& data = *context_.data;

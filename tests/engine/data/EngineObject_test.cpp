@@ -10,16 +10,16 @@
 namespace trasovnik::testing {
 namespace {
 
-TEST(EngineObject, CreateReadsTheIniStoreFromNamesInWindows1250) {
+// The store's names are paths as the file system has them, byte for byte: "nastavení.ini" in
+// UTF-8 is read, and the name with the same letters in Windows-1250 ("í" as 0xED) is another
+// file, which stays unread.
+TEST(EngineObject, CreateReadsTheIniStoreFromTheFileSystemsBytes) {
     TempFolder folder;
-    // "nastavení.ini": the name's "í" is 0xED in Windows-1250 and two bytes in the file system.
-    const std::string cp1250 = folder.file("nastaven\xED.ini");
     const std::string utf8 = folder.file("nastaven\xC3\xAD.ini");
-    {
-        std::ofstream ini(utf8, std::ios::binary);
-        ini << "[setup]\r\nfont=12\r\n";
-    }
-    cJizdniRadyGlobal& engine = cJizdniRadyGlobal::create(cp1250, folder.file("temp.ini"));
+    const std::string cp1250 = folder.file("nastaven\xED.ini");
+    std::ofstream(utf8, std::ios::binary) << "[setup]\r\nfont=12\r\n";
+    std::ofstream(cp1250, std::ios::binary) << "[setup]\r\nfont=99\r\n";
+    cJizdniRadyGlobal& engine = cJizdniRadyGlobal::create(utf8, folder.file("temp.ini"));
     EXPECT_EQ(cJizdniRadyGlobal::global(), &engine);
     ASSERT_NE(engine.iniStore(), nullptr);
     EXPECT_EQ(engine.iniStore()->mainFile(), utf8);

@@ -55,6 +55,20 @@ TEST_F(SettingsSetAsideTest, TheUserIsToldOnceAndTheSettingsAreSavedAgain) {
     EXPECT_EQ(ini.readInt(u"setup", u"fontHeight", 0), 19);
 }
 
+// The data folder's name is the file system's, in any script: the file is kept aside in that
+// folder and the box names it.
+TEST_F(SettingsSetAsideTest, TheFileIsKeptAsideInAFolderNamedInAnyScript) {
+    settings.dataFolder = folder.path() / "\u041A\u0438\u0457\u0432" / "D\u00E1ta";
+    writeOversizedSettings();
+    createEngine();
+    testing::RecordingNotice notice;
+    tellOfSettingsSetAside(EngineIni(api()), notice);
+    ASSERT_EQ(notice.boxes.size(), 1u);
+    EXPECT_NE(notice.boxes[0].text.find(u" nastaveni-odlozeny.ini "), std::u16string::npos);
+    std::ifstream kept(settings.dataFolder / "nastaveni-odlozeny.ini", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), original);
+}
+
 TEST_F(SettingsSetAsideTest, ASoundFileIsNotMentioned) {
     testing::writeFile(settings.dataFolder / "nastaveni.ini", "[setup]\r\n   language=1\r\n\r\n");
     createEngine();

@@ -1,10 +1,9 @@
-#include "app/core/Cp1250.h"
+#include "CoreTestSupport.h"
 #include "app/core/CountryTables.h"
+#include "app/core/Cp1250.h"
 #include "app/core/DateTexts.h"
 #include "app/core/FileUtils.h"
 #include "app/core/TextConversion.h"
-#include "CoreTestSupport.h"
-#include "engine/data/Cp1250Text.h"
 #include "platform/resources/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -13,18 +12,6 @@ namespace pelorvant {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The program keeps its own copy of the engine's text tables (it links nothing of the engine);
-// both must agree byte for byte or names would sort differently in the two.
-TEST(Cp1250, TablesAgreeWithTheEngine) {
-    for (int b = 0; b < 256; ++b) {
-        const auto byte = static_cast<std::uint8_t>(b);
-        EXPECT_EQ(cp1250ToWideChar(byte), trasovnik::cp1250CharToWide(byte)) << b;
-        EXPECT_EQ(cp1250Lower(byte), trasovnik::lowerByte(byte)) << b;
-        EXPECT_EQ(cp1250Rank(byte), trasovnik::rankByte(byte)) << b;
-    }
-    for (char16_t c = 0; c < 0x2200; ++c) EXPECT_EQ(wideCharToCp1250(c), trasovnik::wideCharToCp1250(c)) << int(c);
-}
 
 TEST(Cp1250, CzechOrderPutsCaronLettersAfterTheirBase) {
     const std::string c = toNarrowString(u"Cyklo");

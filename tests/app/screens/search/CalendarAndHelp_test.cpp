@@ -132,6 +132,8 @@ TEST(HelpPageTest, TheLanguageAddsItsCountryCode) {
 TEST(StripDiacriticsTest, AccentedLettersBecomeTheirBaseLetters) {
     EXPECT_EQ(stripDiacritics(u"Náměstí Míru, Žižkova ůl. Ťažká"), u"Namesti Miru, Zizkova ul. Tazka");
     EXPECT_EQ(stripDiacritics(u"A>B(7:05)"), u"A>B(7:05)");
+    // The code page's own base letter of the sharp s, as the engine strips it.
+    EXPECT_EQ(stripDiacritics(u"Stra\u00DFe"), u"StraBe");
 }
 
 }  // namespace
