@@ -47,11 +47,12 @@ public:
     // Rescans and reads every header of the engine's new catalogue.
     void loadHeaders();
     // Reads a timetable file whole with the engine's reader without installing it (catalogue
-    // and sets stay as they are); progress goes to the window. 0 when it is sound, else the
-    // engine's load status, or the failing call's status. Only calls the engine, so a worker
-    // may run it while no other engine operation runs.
+    // and sets stay as they are); progress goes to the window. 0 when it is sound (title then
+    // holds the title its header gives), else the engine's load status, or the failing call's
+    // status (title empty). Only calls the engine, so a worker may run it while no other
+    // engine operation runs.
     std::int32_t checkTimetableFile(const std::filesystem::path& file,
-                                    platform::WindowHandle window) const;
+                                    platform::WindowHandle window, std::u16string& title) const;
     void clearHeaders() { headers_.clear(); }
     // Index of the first header whose title equals the name ignoring letter case; -1 when none.
     int findHeaderByName(std::u16string_view name) const;
