@@ -60,7 +60,7 @@ public:
 DownloadJob bigJob(const Site& site, std::size_t block, bool withDigest) {
     DownloadJob job;
     job.files = {{u"big", withDigest ? site.sha256 : ""}};
-    job.checkTimetable = [](const fs::path&) { return 0; };
+    job.checkTimetable = [](const fs::path&) { return pelorvant::TimetableVerdict{0, u"big"}; };
     job.serverFolder = site.server.url("/data/");
     job.downloadFolder = site.folder;
     job.transfer.blockSize = block;

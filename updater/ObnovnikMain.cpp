@@ -1,11 +1,13 @@
 // Obnovnik: started with a device event's word, it decides whether the program should check
 // for new timetable data and starts it when so. No window, no output; always exit code 0.
+#include "app/core/ActualizeValue.h"
 #include "app/core/CommandWords.h"
 #include "platform/services/environment/HomeFolder.h"
 #include "platform/services/instance/PrivateFolder.h"
 #include "platform/services/process/ProcessLauncher.h"
 #include "platform/services/registry/Registry.h"
 #include "updater/ProgramProbe.h"
+#include "updater/TrustedPaths.h"
 #include "updater/UpdaterRun.h"
 
 #include <chrono>
@@ -22,7 +24,8 @@ int main(int argc, char** argv) {
     if (!platform::services::settleHomeFolder())
         return 0;
     try {
-        auto registry = platform::services::makeFileRegistry(platform::services::defaultConfigHome());
+        const std::filesystem::path configHome = platform::services::defaultConfigHome();
+        auto registry = platform::services::makeFileRegistry(configHome);
         auto launcher = platform::services::makeProcessLauncher();
         const std::filesystem::path runtime = platform::services::defaultRuntimeFolder();
         obnovnik::UpdaterServices services{*registry, *launcher, obnovnik::systemLocalTime,
@@ -30,6 +33,13 @@ int main(int argc, char** argv) {
                                                return obnovnik::programRunsWithMainWindow(program, runtime,
                                                                                           kProbeAnswer);
                                            }};
+        services.valueTrusted = [&] {
+            return obnovnik::valueTrusted(
+                configHome,
+                platform::services::registryValueFile(configHome, pelorvant::kProgramRegistryKey,
+                                                      pelorvant::kActualizeValueName));
+        };
+        services.programTrusted = obnovnik::programTrusted;
         obnovnik::runUpdater(pelorvant::commandLineOf(argc, argv), services);
     } catch (...) {
         // Silent whatever happens.

@@ -12,6 +12,8 @@ int runUpdater(std::string_view commandLine, UpdaterServices& services) {
     if (!trigger) return 0;
 
     using namespace pelorvant;
+    if (services.valueTrusted && !services.valueTrusted())
+        return 0;
     // Decided and recorded under the value's lock: of two events at the same moment only the
     // first records a trigger and starts anything, and the program's own fields stay as they are.
     ActualizeValue state;
@@ -29,6 +31,8 @@ int runUpdater(std::string_view commandLine, UpdaterServices& services) {
             return formatActualize(state);
         });
     if (!due)
+        return 0;
+    if (state.enabled && services.programTrusted && !services.programTrusted(state.programPath))
         return 0;
 
     if (state.enabled && services.programRuns(state.programPath)) {

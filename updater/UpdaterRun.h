@@ -20,6 +20,10 @@ struct UpdaterServices {
     LocalClock clock;
     // True when the program at the path runs with a main window titled kProgramTitle.
     std::function<bool(const std::filesystem::path& program)> programRuns;
+    // False when another user could have changed the value (its file or folders), or the
+    // program it names: then nothing is read, recorded or started. Unset: trusted.
+    std::function<bool()> valueTrusted = {};
+    std::function<bool(const std::filesystem::path& program)> programTrusted = {};
 };
 
 // Runs the updater for its command line. Every failure is silent; the result is always 0.

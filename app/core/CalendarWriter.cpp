@@ -1,6 +1,7 @@
 #include "app/core/CalendarWriter.h"
 
 #include "platform/draw/Utf.h"
+#include "platform/services/files/PrivateFolders.h"
 
 #include <libical/ical.h>
 
@@ -148,15 +149,16 @@ bool addCalendarEntry(const CalendarEntry& entry, const CalendarOptions& options
     if (!entry.extendedForm) return calendar.add(text) == platform::services::CalendarResult::Added;
     std::error_code error;
     const std::filesystem::path folder = calendarFolder();
-    std::filesystem::create_directories(folder, error);
-    if (error) return false;
+    if (!platform::services::makePrivateFolders(folder))
+        return false;
     const std::filesystem::path file = folder / ("spojeni-" + uniqueName() + ".ics");
     const std::filesystem::path partial = file.string() + ".part";
     {
         std::ofstream out(partial, std::ios::binary);
         out << text;
         out.flush();
-        if (!out) {
+        std::filesystem::permissions(partial, std::filesystem::perms(0600), error);
+        if (!out || error) {
             std::filesystem::remove(partial, error);
             return false;
         }

@@ -22,6 +22,8 @@ inline constexpr std::int64_t kDownloadCutShort = -14;      // the body broke of
 inline constexpr std::int64_t kDownloadRedirectLoop = -15;  // the server redirects without end
 inline constexpr std::int64_t kDownloadBadRedirect = -16;   // a redirect to an address that is not http(s)
 inline constexpr std::int64_t kDownloadBadDigest = -17;     // the update information's digest is unreadable
+inline constexpr std::int64_t kDownloadOtherTimetable = -18;  // another timetable than offered
+inline constexpr std::int64_t kDownloadStalled = -19;         // the server stopped answering
 
 // Space kept free beyond the announced size, in KB.
 inline constexpr std::int64_t kDownloadSpareKilobytes = 256;

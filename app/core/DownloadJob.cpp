@@ -6,9 +6,11 @@
 #include "app/core/FileUtils.h"
 #include "app/core/ServerNames.h"
 #include "app/core/TextConversion.h"
+#include "platform/services/files/PrivateFolders.h"
+#include "platform/services/files/RegularFile.h"
 
 #include <array>
-#include <fstream>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -52,8 +54,9 @@ bool syncPath(const fs::path& path, bool folder) {
     return ::close(fd) == 0 && synced;
 }
 
-// The received file as its digest and the engine's reader see it: 0 sound, else a download
-// code. The digest comes first: a flipped bit that the reader takes is still a damaged file.
+// The received file as its digest and the engine's reader see it: 0 sound and the timetable
+// that was offered, else a download code. The digest comes first: a flipped bit that the
+// reader takes is still a damaged file.
 std::int64_t checkReceived(const DownloadJob& job, const ChosenFile& file, const fs::path& temp,
                            std::int64_t length, bool announced, DownloadServices& services) {
     // The size check needs the announced length; a file of unknown length is not installed.
@@ -72,10 +75,15 @@ std::int64_t checkReceived(const DownloadJob& job, const ChosenFile& file, const
     }
     if (!job.checkTimetable)
         return kDownloadDamaged;
-    const std::int32_t status = job.checkTimetable(temp);
+    const TimetableVerdict verdict = job.checkTimetable(temp);
     if (services.cancel.load())
         return kDownloadCancelled;
-    return status == 0 ? 0 : kDownloadDamaged;
+    if (verdict.status != 0)
+        return kDownloadDamaged;
+    // Without a digest nothing else ties the file to the name it was asked for: a server that
+    // sends another timetable under this name must not have it replace the installed one.
+    // Titles match as the program finds an installed timetable by name, ignoring letter case.
+    return lowerText(verdict.title) == lowerText(file.name) ? 0 : kDownloadOtherTimetable;
 }
 
 // Fetches one timetable and puts it in place; a negative code on failure, else its length.
@@ -94,7 +102,7 @@ std::int64_t fetchOne(const DownloadJob& job, const ChosenFile& file, DownloadSe
     const fs::path target = targetFor(job, name, reporter);
     const fs::path folder = target.parent_path();
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    platform::services::makePrivateFolders(folder);
     const fs::path temp = folder / kTemporaryTimetableName;
     DownloadRequest request;
     request.url = timetableAddress(job.serverFolder, name);
@@ -102,6 +110,9 @@ std::int64_t fetchOne(const DownloadJob& job, const ChosenFile& file, DownloadSe
     request.spaceFolder = folder;
     request.transfer = job.transfer;
     request.lengthRequired = true;
+    // Where the update information gives the file's digest, the digest proves the file wherever
+    // the server sends the program for it; without one only the server's own host is trusted.
+    request.otherHosts = !file.sha256.empty();
     const DownloadResult result = downloadToFile(request, services, reporter);
     if (result.code < 0) {
         return result.code;
@@ -128,27 +139,54 @@ std::int64_t fetchOne(const DownloadJob& job, const ChosenFile& file, DownloadSe
 }  // namespace
 
 bool startsWithTimetableMagic(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<char, 4> head{};
-    if (!in.read(head.data(), head.size())) return false;
-    for (std::size_t i = 0; i < head.size(); ++i) {
-        if (static_cast<unsigned char>(head[i]) != kTimetableMagic[i]) return false;
+    // Only a regular file counts: the data folder is looked at before anything else runs, and a
+    // FIFO there must not hold the start.
+    const int fd = platform::services::openRegularFile(file, O_RDONLY);
+    if (fd < 0)
+        return false;
+    std::array<unsigned char, 4> head{};
+    std::size_t got = 0;
+    while (got < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
     }
-    return true;
+    ::close(fd);
+    return got == head.size() && head == kTimetableMagic;
 }
 
 std::int64_t runDownloadJob(const DownloadJob& job, DownloadServices& services, DownloadJobReporter& reporter) {
     std::int64_t code = kDownloadNothingChosen;
     std::u16string failed;
+    std::u16string refused;
+    bool installed = false;
     for (std::size_t i = 0; i < job.files.size(); ++i) {
-        code = fetchOne(job, job.files[i], services, reporter);
-        if (code < 0) {
+        const std::int64_t one = fetchOne(job, job.files[i], services, reporter);
+        if (one == kDownloadRefusedName) {
+            // Each name is judged alone: the files after a refused one are still fetched.
+            if (refused.empty())
+                refused = job.files[i].name;
+        } else if (one < 0) {
+            code = one;
             failed = job.files[i].name;
             break;
+        } else {
+            code = one;
+            installed = true;
         }
         if (i + 1 < job.files.size()) {
             reporter.nextFile(job.files[i + 1].name);
         }
+    }
+    if (failed.empty() && !refused.empty()) {
+        // With files installed the end is a success that names the refused file; without any,
+        // the refusal itself.
+        failed = refused;
+        if (!installed)
+            code = kDownloadRefusedName;
     }
     reporter.downloadDone(code, failed);
     return code;

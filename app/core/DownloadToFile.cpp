@@ -2,7 +2,10 @@
 
 #include "app/core/ConnectionCheck.h"
 #include "app/core/DownloadCodes.h"
+#include "platform/services/files/RegularFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 
@@ -16,6 +19,21 @@ using platform::services::HttpResult;
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
+
+// The target made anew, 0644 whatever the umask (no other user may change what the program
+// reads), and never through what stands at its place (a link, or a FIFO that would hold the
+// worker).
+std::FILE* createTarget(const std::filesystem::path& target) {
+    ::unlink(target.c_str());
+    const int fd =
+        platform::services::openRegularFile(target, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0644);
+    if (fd < 0)
+        return nullptr;
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr)
+        ::close(fd);
+    return file;
+}
 
 // Writes the body of an accepted answer to the target and remembers why it stopped.
 class FileSink final : public platform::services::HttpSink {
@@ -43,7 +61,7 @@ public:
                 return stop(kDownloadNoSpace);
             }
         }
-        file_.reset(std::fopen(request_.target.c_str(), "wb"));
+        file_.reset(createTarget(request_.target));
         return file_ ? true : stop(kDownloadWriteFailed);
     }
 
@@ -135,6 +153,7 @@ DownloadResult downloadToFile(const DownloadRequest& request, DownloadServices& 
     platform::services::HttpRequest http;
     http.url = request.url;
     http.blockSize = request.transfer.blockSize > 0 ? request.transfer.blockSize : 10000;
+    http.otherHosts = request.otherHosts;
 
     auto sink = std::make_unique<FileSink>(request, services, reporter);
     HttpResult result = services.http.get(http, *sink);
@@ -153,6 +172,8 @@ DownloadResult downloadToFile(const DownloadRequest& request, DownloadServices& 
             return finish(request, sink->verdict() != 0 ? sink->verdict() : kDownloadCancelled);
         case HttpError::Incomplete:
             return finish(request, services.cancel.load() ? kDownloadCancelled : kDownloadCutShort);
+        case HttpError::Stalled:
+            return finish(request, services.cancel.load() ? kDownloadCancelled : kDownloadStalled);
         case HttpError::RedirectLoop:
             return finish(request, kDownloadRedirectLoop);
         case HttpError::BadRedirect:

@@ -44,6 +44,9 @@ struct DownloadRequest {
     // known, with tooLargeCode.
     std::optional<std::int64_t> maxBytes;
     std::int64_t tooLargeCode = 0;
+    // A redirect to another host than the address's is followed only when this is set (a
+    // digest proves what arrives); otherwise it fails as kDownloadBadRedirect.
+    bool otherHosts = false;
 };
 
 struct DownloadResult {

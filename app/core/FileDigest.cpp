@@ -1,6 +1,10 @@
 #include "app/core/FileDigest.h"
 
+#include "platform/services/files/RegularFile.h"
+
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -27,7 +31,11 @@ int hexValue(char c) {
 }  // namespace
 
 std::optional<Sha256> sha256OfFile(const std::filesystem::path& file) {
-    const std::unique_ptr<std::FILE, FileCloser> in(std::fopen(file.c_str(), "rb"));
+    // Only a regular file: a FIFO put in the received file's place must not hold the worker.
+    const int fd = platform::services::openRegularFile(file, O_RDONLY);
+    const std::unique_ptr<std::FILE, FileCloser> in(fd >= 0 ? ::fdopen(fd, "rb") : nullptr);
+    if (fd >= 0 && !in)
+        ::close(fd);
     const std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
     if (!in || !context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1)
         return std::nullopt;

@@ -2,16 +2,17 @@
 
 #include "app/core/Cp1250.h"
 #include "app/core/TextConversion.h"
+#include "platform/services/files/RegularFile.h"
 
-#include <fstream>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 namespace pelorvant {
 namespace {
 
 // An update-information file is a few kilobytes; anything far larger is not one.
-constexpr std::uintmax_t kMaxFileBytes = 16u * 1024u * 1024u;
+constexpr std::size_t kMaxFileBytes = 16u * 1024u * 1024u;
 
 std::string lowered(std::string_view text) {
     std::string out(text);
@@ -60,17 +61,13 @@ IniText::IniText(std::filesystem::path file0, std::filesystem::path file1)
 void IniText::parseFile(int n) {
     const int index = n == 1 ? 1 : 0;
     lists_[index].clear();
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(files_[index], ec);
-    if (ec || size > kMaxFileBytes) {
+    // Only a regular file is read: a FIFO in its place must not hold the program.
+    const std::optional<std::string> bytes =
+        platform::services::readRegularFile(files_[index], kMaxFileBytes);
+    if (!bytes) {
         return;
     }
-    std::ifstream in(files_[index], std::ios::binary);
-    if (!in) {
-        return;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    parseBytes(index, bytes);
+    parseBytes(index, *bytes);
 }
 
 void IniText::parseBytes(int n, std::string_view bytes) {

@@ -42,14 +42,23 @@ bool loadLanguageResources(const std::filesystem::path& programFolder, std::int3
     return true;
 }
 
+void useLanguage(const std::filesystem::path& programFolder, std::int32_t language) {
+    // Czech is built in: without its library the built-in texts and menus are the ones.
+    if (!loadLanguageResources(programFolder, language)) {
+        platform::resources::useStringTable(nullptr, 0);
+        platform::resources::useMenuTemplates(nullptr, 0);
+    }
+    using platform::resources::loadResString;
+    platform::shell::setMessageBoxButtonTexts({loadResString(kTextButtons[0]),
+                                               loadResString(kTextButtons[1]),
+                                               loadResString(kTextButtons[2])});
+}
+
 bool loadLanguageLibrary(AppSettings& settings, const DeviceFacts& device, const EngineIni& ini,
                          platform::services::Registry& registry, SystemHooks& hooks,
                          UserNotice& notice) {
     settings.loadAppSettings(ini, registry, hooks);
-    loadLanguageResources(settings.programFolder, settings.language);
-    using platform::resources::loadResString;
-    platform::shell::setMessageBoxButtonTexts(
-        {loadResString(kTextButtons[0]), loadResString(kTextButtons[1]), loadResString(kTextButtons[2])});
+    useLanguage(settings.programFolder, settings.language);
     settings.scrollBarWidth = device.scrollBarWidth;
     if (!settings.wasgpsq) {
         const std::optional<bool> hasGps =

@@ -15,6 +15,10 @@ std::filesystem::path languageLibraryPath(const std::filesystem::path& programFo
 // when it did. The library stays loaded for the life of the process.
 bool loadLanguageResources(const std::filesystem::path& programFolder, std::int32_t language);
 
+// Loads the language's library (loadLanguageResources) and gives the message boxes its button
+// texts.
+void useLanguage(const std::filesystem::path& programFolder, std::int32_t language);
+
 // Start-up's second step after the engine exists: every setting, the language library, the
 // scroll-bar width and, once per installation, the question whether the device has GPS. False
 // when the question ended without an answer: nothing of it is stored and the start-up is to end.

@@ -20,9 +20,9 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 bool isSafeTimetableName(std::u16string_view name) {
-    return !name.empty() && name.find(u'/') == std::u16string_view::npos &&
-           name.find(u'\\') == std::u16string_view::npos && name.find(u"..") == std::u16string_view::npos &&
-           !hasControl(name);
+    return !name.empty() && name.front() != u'.' && name.find(u'/') == std::u16string_view::npos &&
+           name.find(u'\\') == std::u16string_view::npos &&
+           name.find(u"..") == std::u16string_view::npos && !hasControl(name);
 }
 
 std::string timetableFileName(std::u16string_view title) {

@@ -7,7 +7,8 @@
 
 namespace pelorvant {
 
-// True for a non-empty name without "/", "\\", "..", or control characters.
+// True for a non-empty name without "/", "\\", "..", or control characters that does not
+// start with "." (no hidden file).
 bool isSafeTimetableName(std::u16string_view name);
 // The server folder to fetch timetables from: "dir" when it is an http:// or https:// address
 // without control characters, backslashes or "..", with a "/" added at its end when missing;

@@ -8,6 +8,7 @@
 #include "app/core/ResText.h"
 #include "app/core/TextConversion.h"
 #include "platform/resources/StringTable.h"
+#include "platform/services/files/PrivateFolders.h"
 
 #include <algorithm>
 
@@ -51,8 +52,7 @@ void TimetableData::showError(std::uint32_t textId) const {
 }
 
 bool TimetableData::createEngine() {
-    std::error_code ec;
-    fs::create_directories(settings_.dataFolder, ec);
+    platform::services::makePrivateFolders(settings_.dataFolder);
     const std::string ini = enginePath(settings_.dataFolder / kIniFileName);
     const std::string temp = enginePath(settings_.dataFolder / kIniTempFileName);
     std::int32_t version = ENGINE_INTERFACE_VERSION;
@@ -139,12 +139,17 @@ void TimetableData::loadHeaders() {
     for (std::int32_t n = 0; n < count; ++n) loadHeader(n);
 }
 
-std::int32_t TimetableData::checkTimetableFile(const fs::path& file,
-                                               platform::WindowHandle window) const {
+std::int32_t TimetableData::checkTimetableFile(const fs::path& file, platform::WindowHandle window,
+                                               std::u16string& title) const {
     const std::string path = enginePath(file);
     std::int32_t status = ENGINE_LOAD_CANCELLED;
-    const std::int32_t call = api_.api_zkontrolujJizdniRad(path.data(), engineLength(path), &status,
-                                                           static_cast<TrasaWindow>(window));
+    char* text = nullptr;
+    std::int32_t length = 0;
+    const std::int32_t call = api_.api_zkontrolujJizdniRad(
+        path.data(), engineLength(path), &status, &text, &length, static_cast<TrasaWindow>(window));
+    const EngineOwned<char> owned(text);
+    title = call == ENGINE_OK && status == 0 && text != nullptr ? fromNarrowString(text, length)
+                                                                : std::u16string();
     return call == ENGINE_OK ? status : call;
 }
 

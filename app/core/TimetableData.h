@@ -47,11 +47,12 @@ public:
     // Rescans and reads every header of the engine's new catalogue.
     void loadHeaders();
     // Reads a timetable file whole with the engine's reader without installing it (catalogue
-    // and sets stay as they are); progress goes to the window. 0 when it is sound, else the
-    // engine's load status, or the failing call's status. Only calls the engine, so a worker
-    // may run it while no other engine operation runs.
+    // and sets stay as they are); progress goes to the window. 0 when it is sound (title then
+    // holds the title its header gives), else the engine's load status, or the failing call's
+    // status (title empty). Only calls the engine, so a worker may run it while no other
+    // engine operation runs.
     std::int32_t checkTimetableFile(const std::filesystem::path& file,
-                                    platform::WindowHandle window) const;
+                                    platform::WindowHandle window, std::u16string& title) const;
     // The title in the header of a timetable file, read by the engine; "" when it has none.
     // The engine's catalogue then holds that file alone: for the start-up, before the first
     // scan (loadHeaders) and while no set is loaded.

@@ -2,6 +2,7 @@
 
 #include "app/core/DownloadCodes.h"
 #include "app/core/IniText.h"
+#include "platform/services/files/PrivateFolders.h"
 
 namespace pelorvant {
 namespace {
@@ -47,8 +48,7 @@ std::int64_t fetchReplacing(const UpdateCheckJob& job, const std::string& addres
 
 UpdateCheckCodes runUpdateCheck(const UpdateCheckJob& job, DownloadServices& services, UpdateCheckReporter& reporter) {
     UpdateCheckCodes codes;
-    std::error_code ec;
-    fs::create_directories(job.dataFolder, ec);
+    platform::services::makePrivateFolders(job.dataFolder);
     codes.updateInfo =
         fetchReplacing(job, job.updateInfoAddress, kUpdateInfoFileName, "tt", services, reporter);
     if (codes.updateInfo >= 0) {

@@ -4,6 +4,7 @@
 #include "app/core/ResText.h"
 #include "app/core/ServerNames.h"
 #include "app/core/TextConversion.h"
+#include "platform/services/files/PrivateFolders.h"
 
 #include <system_error>
 
@@ -23,7 +24,7 @@ SampleInstall installSampleTimetable(const fs::path& dataFolder, const fs::path&
     std::error_code ec;
     if (!fs::is_regular_file(sample, ec))
         return SampleInstall::NotNeeded;
-    fs::create_directories(dataFolder, ec);
+    platform::services::makePrivateFolders(dataFolder);
     for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
         if (it->path().extension() == ".jz" && startsWithTimetableMagic(it->path()))
             return SampleInstall::NotNeeded;
@@ -38,6 +39,9 @@ SampleInstall installSampleTimetable(const fs::path& dataFolder, const fs::path&
         (isSafeTimetableName(title) ? timetableFileName(title) : std::string(kSampleTimetableName));
     const fs::path partial = dataFolder / (target.filename().native() + ".part");
     fs::copy_file(sample, partial, fs::copy_options::overwrite_existing, ec);
+    // Readable by all, changed by the user alone, whatever the bundled file's mode.
+    if (!ec)
+        fs::permissions(partial, fs::perms(0644), ec);
     if (!ec) fs::rename(partial, target, ec);
     if (ec) {
         fs::remove(partial, ec);

@@ -80,20 +80,31 @@ int32_t api_CancelNacitani(void) {
     return guarded([] { engine().cancelLoading(); });
 }
 
-int32_t api_zkontrolujJizdniRad(const char* path, int32_t pathLength, int32_t* status,
-                                TrasaWindow window) {
+int32_t api_zkontrolujJizdniRad(const char* path, int32_t pathLength, int32_t* status, char** title,
+                                int32_t* titleLength, TrasaWindow window) {
     return guarded([&] {
         auto& outStatus = out(status);
+        auto& outTitle = out(title);
+        auto& outTitleLength = out(titleLength);
         const std::string name(textArgument(path, pathLength));
+        outTitle = nullptr;
+        outTitleLength = 0;
         cJizdniRadyGlobal& e = engine();
         e.clearCancelLoading();
         WindowLoadObserver observer(windowOf(window), e.cancelFlag());
+        std::unique_ptr<cJizdniRad> file;
         try {
-            const std::unique_ptr<cJizdniRad> file = loadTimetableFile(name, observer);
-            outStatus = file != nullptr && !observer.cancelled() ? 0 : ENGINE_LOAD_CANCELLED;
+            file = loadTimetableFile(name, observer);
         } catch (...) {
             outStatus = refusalStatus(currentEngineCode());
+            return;
         }
+        if (file == nullptr || observer.cancelled()) {
+            outStatus = ENGINE_LOAD_CANCELLED;
+            return;
+        }
+        handText(file->header.title, title, titleLength);
+        outStatus = 0;
     });
 }
 

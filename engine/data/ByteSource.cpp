@@ -1,6 +1,8 @@
 #include "engine/data/ByteSource.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -87,14 +89,23 @@ std::unique_ptr<ByteSource> openFileByteSource(std::string_view path) {
         raiseEngine(ENGINE_EXC_OPEN);
     }
     std::string name(path);
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) {
+    // Opened without waiting: a FIFO or a device put in a timetable's place would hold a plain
+    // open for ever. Only regular files are timetables (a directory opens on Linux but cannot
+    // be read); for them the flag changes nothing and is dropped again.
+    const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         raiseEngine(ENGINE_EXC_OPEN);
     }
-    // Only regular files are timetables: a directory opens on Linux but cannot be read.
     struct stat st {};
-    if (fstat(fileno(file), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(file);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        raiseEngine(ENGINE_EXC_OPEN);
+    }
+    std::FILE* file = ::fdopen(fd, "rb");
+    if (file == nullptr) {
+        ::close(fd);
         raiseEngine(ENGINE_EXC_OPEN);
     }
     try {

@@ -55,10 +55,16 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Writes, syncs and closes `path`, created anew.
+// Writes, syncs and closes `path`, created anew. A FIFO in its place fails at once rather than
+// wait for a reader; only a regular file is written.
 bool writeDurably(const std::string& path, std::string_view bytes) {
-    Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Descriptor fd(::open(path.c_str(),
+                         O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
     if (!fd.valid()) {
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
         return false;
     }
     if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) {
@@ -68,12 +74,16 @@ bool writeDurably(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> readUpTo(const std::string& path, std::size_t maxBytes) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Opened without waiting, so a FIFO put in the settings file's place cannot hold the
+    // program; only a regular file is read, and without the flag.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.valid()) {
         return std::nullopt;
     }
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return std::nullopt;
     }
     std::string out;

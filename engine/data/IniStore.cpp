@@ -121,9 +121,13 @@ bool IniStore::keepOversizedAside() {
 
 void IniStore::removeStaleCopy() {
     // The main file is whole either way (the copy is renamed over it only when complete); the
-    // half copy of a program killed during a flush would otherwise stay for good.
+    // half copy and the temporary file of a program killed during a flush would otherwise stay
+    // for good. The temporary file is written anew by every flush.
     if (!mainFile_.empty()) {
         fs_.removeFile(copySiblingOf(mainFile_));
+    }
+    if (!tempFile_.empty()) {
+        fs_.removeFile(tempFile_);
     }
 }
 

@@ -123,9 +123,10 @@ TEST_F(MkUpdateTest, StaticServerOfTheFolderIsAWorkingUpdateSource) {
     job.files = {{offer.rows[0].name, offer.rows[0].sha256}};
     job.serverFolder = pelorvant::serverFolderAddress(offer.dir, check.updateInfoAddress);
     job.downloadFolder = data;
-    job.checkTimetable = [](const fs::path&) {
-        return 0;
-    };  // the engine's check is tested with the engine
+    // The engine's check is tested with the engine.
+    job.checkTimetable = [&offer](const fs::path&) {
+        return pelorvant::TimetableVerdict{0, offer.rows[0].name};
+    };
     // One bit flipped on the server after the update information was written: the digest
     // tells, though the length is right and the check above takes any file.
     std::string flipped = readAll(fixture);

@@ -6,11 +6,15 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ForeignInstance.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UmaskScope.h"
 #include "updater/LocalTime.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
+
+#include <sys/stat.h>
 
 namespace obnovnik {
 namespace {
@@ -139,6 +143,106 @@ TEST(ObnovnikProgramRunning, AnotherUserOnASharedRuntimeFolderDoesNotHideTheRunn
     EXPECT_EQ(obnovnik.waitForExit(), 0);
     ASSERT_TRUE(eventually([&] { return readText(record).ends_with("\n"); }));
     EXPECT_EQ(readText(record), "UpdateData\n");
+}
+
+// A FIFO in the place of "Actualize" (or of the folder's lock file) cannot hold the updater,
+// which every device event starts: it ends at once, and starts nothing. The bound is generous;
+// without it the test would wait for ever where the updater does.
+TEST(ObnovnikProgramFifo, AFifoForTheValueNeverHoldsTheUpdater) {
+    for (const char* name : {pelorvant::kActualizeValueName.data(), ".lock"}) {
+        SCOPED_TRACE(name);
+        TempFolder config;
+        TempFolder runtime;
+        const std::filesystem::path folder = config / "SOFTWARE" / "Pelorvant";
+        std::filesystem::create_directories(folder);
+        ASSERT_EQ(::mkfifo((folder / name).c_str(), 0600), 0);
+        ChildProcess obnovnik(TRASA_OBNOVNIK, {"AppRunAtRs232Detect"},
+                              {"XDG_CONFIG_HOME=" + config.path().string(),
+                               "XDG_RUNTIME_DIR=" + runtime.path().string()});
+        EXPECT_EQ(obnovnik.waitForExit(10s), 0);
+    }
+}
+
+// Another user who could write the value, a folder on its way or the program it names could
+// make the updater start anything: the updater then starts nothing, as ssh refuses such keys.
+// What only the owner can change starts the program.
+TEST(ObnovnikProgramTrust, NothingThatAnotherUserCouldChangeIsStarted) {
+    struct TrustCase {
+        const char* what;
+        const char* changed;  // "" config home, "value", "key", "program", "bin"
+        unsigned mode;
+        bool started;
+    };
+    const TrustCase cases[] = {
+        {"everything private", "value", 0600, true},
+        {"value writable by others", "value", 0666, false},
+        {"value writable by the group", "value", 0620, false},
+        {"key folder writable by others", "key", 0777, false},
+        {"configuration home writable by others", "", 0777, false},
+        {"program writable by others", "program", 0757, false},
+        {"program's folder writable by others", "bin", 0777, false},
+        {"program's folder sticky and writable by others", "bin", 01777, false},
+    };
+    for (const TrustCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder config;
+        TempFolder runtime;
+        TempFolder programs;
+        const std::filesystem::path bin = programs / "bin";
+        std::filesystem::create_directory(bin);
+        const std::filesystem::path program = bin / "pelorvant";
+        std::filesystem::copy_file(TRASA_FAKE_PELORVANT, program);
+        std::filesystem::permissions(program, std::filesystem::perms(0755));
+        pelorvant::ActualizeValue value;
+        value.programPath = program.string();
+        value.enabled = true;
+        value.startsProgram = true;
+        ASSERT_TRUE(platform::services::makeFileRegistry(config.path())
+                        ->writeString(pelorvant::kProgramRegistryKey,
+                                      pelorvant::kActualizeValueName,
+                                      pelorvant::formatActualize(value)));
+        const std::map<std::string, std::filesystem::path> places = {
+            {"", config.path()},
+            {"value", config / "SOFTWARE/Pelorvant/Actualize"},
+            {"key", config / "SOFTWARE/Pelorvant"},
+            {"program", program},
+            {"bin", bin}};
+        std::filesystem::permissions(places.at(c.changed), std::filesystem::perms(c.mode));
+        const std::filesystem::path record = runtime / "record";
+        ChildProcess obnovnik(TRASA_OBNOVNIK, {"AppRunAtRs232Detect"},
+                              {"XDG_CONFIG_HOME=" + config.path().string(),
+                               "XDG_RUNTIME_DIR=" + runtime.path().string(),
+                               "FAKE_PELORVANT_RECORD=" + record.string()});
+        EXPECT_EQ(obnovnik.waitForExit(), 0);
+        if (c.started) {
+            ASSERT_TRUE(eventually([&] { return readText(record).ends_with("\n"); }));
+            EXPECT_EQ(readText(record), "allways\n");
+        } else {
+            std::this_thread::sleep_for(200ms);
+            EXPECT_FALSE(std::filesystem::exists(record)) << readText(record);
+        }
+    }
+}
+
+// Under umask 000 the updater's first record, in a configuration folder that does not exist
+// yet, makes every folder 0700 and the value 0600.
+TEST(ObnovnikProgramTrust, TheFirstRecordIsPrivateWhateverTheUmask) {
+    TempFolder home;
+    TempFolder runtime;
+    const std::filesystem::path config = home / "nastavení";
+    std::optional<int> code;
+    {
+        trasa::testing::UmaskScope open(0);
+        ChildProcess obnovnik(
+            TRASA_OBNOVNIK, {"AppRunAtRs232Detect"},
+            {"XDG_CONFIG_HOME=" + config.string(), "XDG_RUNTIME_DIR=" + runtime.path().string()});
+        code = obnovnik.waitForExit();
+    }
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(trasa::testing::modeOf(config), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(config / "SOFTWARE"), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(config / "SOFTWARE/Pelorvant"), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(config / "SOFTWARE/Pelorvant/Actualize"), 0600u);
 }
 
 TEST(ObnovnikProgramLine, SeveralWordsAreNoEventWord) {

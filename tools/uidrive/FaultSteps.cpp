@@ -1,6 +1,7 @@
 #include "tools/uidrive/FaultSteps.h"
 
 #include "app/core/ActualizeValue.h"
+#include "app/core/TextConversion.h"
 #include "app/core/TimetableData.h"
 #include "engine/data/LoadObserver.h"
 #include "engine/data/TimetableFile.h"
@@ -140,9 +141,11 @@ std::string FaultSteps::updateInformation(platform::services::LoopbackHttpServer
         route.body = "[tt]\r\n" + std::string(16 << 20, 'x');
         route.announceLength = false;
         server.setRoute("/pelorakt.ini", route);
-    } else if (kind == "error" || kind == "loop" || kind == "local" || kind == "cut") {
-        // A server that fails: 503, a redirect to itself, one to a local file, or a body that
-        // breaks off halfway. Not in the folder, so the route answers.
+    } else if (kind == "error" || kind == "loop" || kind == "local" || kind == "elsewhere" ||
+               kind == "cut") {
+        // A server that fails: 503, a redirect to itself, one to a local file, one to another host
+        // (this server under another name, serving a sound file there), or a body that breaks off
+        // halfway. Not in the folder, so the route answers.
         std::error_code ec;
         fs::remove(file, ec);
         platform::services::LoopbackRoute route;
@@ -152,6 +155,11 @@ std::string FaultSteps::updateInformation(platform::services::LoopbackHttpServer
             route = {.status = 302, .redirectTo = "/pelorakt.ini"};
         } else if (kind == "local") {
             route = {.status = 301, .redirectTo = "file:///etc/passwd"};
+        } else if (kind == "elsewhere") {
+            server.setRoute("/elsewhere/pelorakt.ini", {.body = "[tt]\r\nKraj=9000\r\n"});
+            route = {.status = 302,
+                     .redirectTo = "http://localhost:" + std::to_string(server.port()) +
+                                   "/elsewhere/pelorakt.ini"};
         } else {
             route = {.body = "[tt]\r\nKraj=9000\r\n" + std::string(20000, ';'), .cutAfter = 5000};
         }
@@ -167,8 +175,24 @@ std::string FaultSteps::updateInformation(platform::services::LoopbackHttpServer
         route.slowPause = std::chrono::milliseconds(100);
         server.setRoute("/pelorakt.ini", route);
     } else {
-        return "update-info html, huge, endless, slow, error, loop, local or cut";
+        return "update-info html, huge, endless, slow, error, loop, local, elsewhere or cut";
     }
+    return {};
+}
+
+std::string FaultSteps::offerWithoutDigest(const fs::path& serverFolder, const fs::path& timetable,
+                                           const std::string& name) {
+    std::error_code ec;
+    fs::copy_file(timetable, serverFolder / name, fs::copy_options::overwrite_existing, ec);
+    if (ec)
+        return "cannot offer " + timetable.string() + ": " + ec.message();
+    const std::string stem =
+        pelorvant::toNarrowString(pelorvant::fromUtf8(fs::path(name).stem().string()));
+    // Day 30000 lies decades after any fixture's version.
+    std::ofstream(serverFolder / "pelorakt.ini", std::ios::binary | std::ios::trunc)
+        << "[tt]\r\n"
+        << stem << "=30000\r\n[size]\r\n"
+        << stem << '=' << fs::file_size(timetable) / 1024 << "\r\n";
     return {};
 }
 

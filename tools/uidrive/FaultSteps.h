@@ -1,8 +1,9 @@
 #pragma once
 // The steps of uidrive that make the world misbehave: a served timetable damaged after the
-// update information was written for it, update information that is no such file, a storage
-// folder on a file system of its own, and a full disk under the data folder. The file systems
-// are tmpfs mounts made for the run and unmounted at its end.
+// update information was written for it, a timetable served under a name not its own, update
+// information that is no such file, a storage folder on a file system of its own, and a full disk
+// under the data folder. The file systems are tmpfs mounts made for the run and unmounted at its
+// end.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -32,11 +33,19 @@ public:
     // The update information the server sends: "html" (an error page with status 200), "huge"
     // (3 MB with its length), "endless" (16 MB without a length), "slow" (a sound file that
     // takes two seconds, without a length), or a server that fails: "error" (503), "loop" (a
-    // redirect to itself), "local" (a redirect to a file:// address) or "cut" (the body breaks
-    // off halfway).
+    // redirect to itself), "local" (a redirect to a file:// address), "elsewhere" (a redirect to
+    // another host, that serves sound update information) or "cut" (the body breaks off halfway).
     static std::string updateInformation(platform::services::LoopbackHttpServer& server,
                                          const std::filesystem::path& serverFolder,
                                          const std::string& kind);
+
+    // Puts a timetable file on the server as NAME under update information written by hand, as
+    // a plain server that mkupdate did not fill gives it: it offers only NAME's stem, as a
+    // version newer than any installed one, with its size and without a digest, whatever title
+    // the file holds.
+    static std::string offerWithoutDigest(const std::filesystem::path& serverFolder,
+                                          const std::filesystem::path& timetable,
+                                          const std::string& name);
 
     // A storage folder on a tmpfs of its own, named in "Path" and with a Czech letter ("Karta
     // č1"); the timetable goes into its pelorvant/data folder. Its folder is ${STORAGE}.

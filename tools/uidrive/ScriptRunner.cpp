@@ -997,6 +997,11 @@ std::optional<std::string> ScriptRunner::faultStep(const std::vector<std::string
             return FaultSteps::flipReadableBit(serverFolder_ / w[2]);
         return FaultSteps::damage(serverFolder_ / w[2], w[3]);
     }
+    if (op == "offer-without-digest" && w.size() >= 3) {
+        if (std::string failed = serve(); !failed.empty())
+            return failed;
+        return FaultSteps::offerWithoutDigest(serverFolder_, expand(w[1]), w[2]);
+    }
     if (op == "damage" && w.size() >= 3)
         return FaultSteps::damage(expand(w[1]), w[2]);
     if (op == "update-info" && w.size() >= 2) {

@@ -3,6 +3,7 @@
 #include "app/core/FileUtils.h"
 #include "app/core/Folders.h"
 #include "app/core/LanguageLibrary.h"
+#include "app/core/NotAnsweringNotice.h"
 #include "app/core/SettingsSetAside.h"
 #include "app/shell/FatalError.h"
 #include "platform/core/MessageLoop.h"
@@ -70,7 +71,7 @@ void CoreSteps::loadLanguageLibrary() {
         throw StartUpEnded();
     }
     // In the user's language, which the settings give.
-    tellOfSettingsSetAside(*ini_, notice_);
+    tellOfSettingsSetAside(*ini_, settings_->dataFolder, notice_);
 }
 
 void CoreSteps::destroyMainWindow() { ui::destroyWindow(mainFrameWindow()); }
@@ -86,6 +87,10 @@ void CoreSteps::saveState() {
 
 void CoreSteps::flushIni() {
     if (ini_) ini_->flush();
+}
+
+void CoreSteps::tellInstanceNotAnswering() {
+    pelorvant::tellInstanceNotAnswering(folders_.programFolder, folders_.dataFolder, notice_);
 }
 
 void CoreSteps::closeMainWindow() { platform::sendMessage(mainFrameWindow(), ui::WM_CLOSE, 0, 0); }

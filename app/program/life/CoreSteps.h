@@ -51,6 +51,7 @@ public:
     void saveState() override;
     void flushIni() override;
     void closeMainWindow() override;
+    void tellInstanceNotAnswering() override;
 
     // The settings, the data, the engine and the hooks; each null before the step that makes it.
     ProgramContext& context() { return context_; }

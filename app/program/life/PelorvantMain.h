@@ -24,6 +24,10 @@ public:
     int exitInstance() override;
     platform::services::InstanceRequests& instanceRequests(
         std::string_view titleWhileStarting) override;
+    void tellNotAnswering() override {
+        if (steps_.initFramework())
+            steps_.tellInstanceNotAnswering();
+    }
 
     // The start-up chain; throws ExceptionExit where start-up cannot go on.
     void initApplication();

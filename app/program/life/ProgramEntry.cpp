@@ -71,6 +71,9 @@ int pelorvantWinMain(std::string_view commandLine, ProgramLife& app, EntryServic
             std::fprintf(stderr,
                          "pelorvant: the program already runs and does not answer; this start ends "
                          "without a window of its own\n");
+            // A user who started it from a menu sees no standard error.
+            if (commandLine != kUpdateDataWord && commandLine != kAllwaysWord)
+                app.tellNotAnswering();
             return -1;
         }
     }

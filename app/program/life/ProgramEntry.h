@@ -32,6 +32,9 @@ public:
     // titleWhileStarting and what it asks is done once the window is there.
     virtual platform::services::InstanceRequests& instanceRequests(
         std::string_view titleWhileStarting) = 0;
+    // The running instance holds the claim and does not answer: starts the framework for a
+    // message box alone and tells the user that this start ends; returns once it was read.
+    virtual void tellNotAnswering() = 0;
 };
 
 struct EntryServices {
@@ -61,7 +64,8 @@ inline constexpr std::chrono::milliseconds kInstanceSearchTime{5000};
 
 // Runs the program for its command line; returns the process exit code: -1 when a later
 // start handed over to the running instance, found it not answering, or the framework could
-// not start.
+// not start. A start from a menu (no command word) that finds it not answering also says so in
+// a box; a start for an update only on standard error.
 int pelorvantWinMain(std::string_view commandLine, ProgramLife& app, EntryServices& services);
 
 }  // namespace pelorvant

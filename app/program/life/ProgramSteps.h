@@ -59,6 +59,10 @@ public:
     // After a failed start-up: the main window goes when there is one.
     virtual void destroyMainWindow() = 0;
 
+    // A later start beside a running instance that holds the claim and does not answer: the
+    // box that says so, after initFramework and without the engine or the settings object.
+    virtual void tellInstanceNotAnswering() = 0;
+
     // What a later start asks of the running instance (on the user-interface thread).
     virtual std::string mainWindowTitle() = 0;
     virtual void raiseMainWindow() = 0;

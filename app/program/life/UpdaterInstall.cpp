@@ -1,5 +1,6 @@
 #include "app/program/life/UpdaterInstall.h"
 
+#include "platform/services/files/PrivateFolders.h"
 #include "platform/services/registry/Registry.h"
 
 #include <cstdlib>
@@ -18,10 +19,14 @@ using platform::services::DeviceEvent;
 bool copyWithoutOverwriting(const std::filesystem::path& source, const std::filesystem::path& target) {
     std::error_code error;
     if (std::filesystem::exists(target, error)) return true;
-    std::filesystem::create_directories(target.parent_path(), error);
+    platform::services::makePrivateFolders(target.parent_path());
     const std::filesystem::path temporary =
         target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + ".part");
     std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, error);
+    // The updater starts what its value names: no other user may change it, whatever the
+    // mode of the program's own copy.
+    if (!error)
+        std::filesystem::permissions(temporary, std::filesystem::perms(0755), error);
     if (error) {
         std::filesystem::remove(temporary, error);
         return false;

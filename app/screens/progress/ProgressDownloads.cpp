@@ -39,6 +39,8 @@ constexpr std::uint32_t kTextPaidConnection = 289;
 constexpr std::uint32_t kTextWarning = 344;
 constexpr std::uint32_t kTextCriticalCaption = 12315;
 constexpr std::uint32_t kTextCritical = 12316;
+// The refused name itself is not shown: it is whatever the server sent.
+constexpr std::uint32_t kTextRefusedAmongOthers = 12406;
 
 // The services of one job, made on the worker thread and gone with it.
 template <typename Work>
@@ -78,7 +80,9 @@ void cProgressFormView::startDownload(std::vector<ChosenFile> files, std::u16str
     const platform::WindowHandle view = handle();
     // On the worker, while the idle flag keeps every other engine operation away.
     job->checkTimetable = [&data, view](const std::filesystem::path& file) {
-        return data.checkTimetableFile(file, view);
+        TimetableVerdict verdict;
+        verdict.status = data.checkTimetableFile(file, view, verdict.title);
+        return verdict;
     };
     mode_ = ProgressMode::Download;
     downloadReturnView_ = returnView;
@@ -145,6 +149,11 @@ MsgResult cProgressFormView::OnDownloadDone(std::uintptr_t, std::intptr_t lParam
         tab->showView(downloadReturnView_ >= 0 ? downloadReturnView_ : kViewSetChoice, downloadReturnMenu_);
     }
     if (code >= 0) {
+        if (!failed.empty()) {
+            platform::shell::messageBox(mainFrameWindow(), loadResString(kTextRefusedAmongOthers),
+                                        loadResString(kTextWarning),
+                                        platform::shell::MB_OK | platform::shell::MB_ICONWARNING);
+        }
         const std::tm now = searchClock();
         std::int16_t today = 0;
         if (context_.api->api_DatumToShortDen(now.tm_mday, now.tm_mon + 1, now.tm_year + 1900, &today) == ENGINE_OK) {

@@ -30,7 +30,9 @@ constexpr std::uint32_t kTextServerError = 12400;
 constexpr std::uint32_t kTextRedirectLoop = 12401;
 constexpr std::uint32_t kTextBadRedirect = 12402;
 constexpr std::uint32_t kTextCutShort = 12403;
+constexpr std::uint32_t kTextStalled = 12407;
 constexpr std::uint32_t kTextBadDigest = 12404;
+constexpr std::uint32_t kTextOtherTimetable = 12405;
 
 // The text of a server that answered but failed; "" for any other code.
 std::u16string serverFailureMessage(std::int64_t code) {
@@ -43,6 +45,8 @@ std::u16string serverFailureMessage(std::int64_t code) {
             return loadResString(kTextBadRedirect);
         case kDownloadCutShort:
             return loadResString(kTextCutShort);
+        case kDownloadStalled:
+            return loadResString(kTextStalled);
         default:
             return u"";
     }
@@ -94,6 +98,8 @@ std::u16string downloadFailureMessage(std::int64_t code, std::u16string_view fai
             return loadResString(kTextRefusedName);
         case kDownloadBadDigest:
             return fillName(loadResString(kTextBadDigest), failedName);
+        case kDownloadOtherTimetable:
+            return fillName(loadResString(kTextOtherTimetable), failedName);
         default:
             return loadResString(kTextDownloadFailed);
     }

@@ -1,6 +1,9 @@
 #include "platform/services/events/DeviceEvents.h"
 
-#include <fstream>
+#include "platform/services/files/PrivateFolders.h"
+#include "platform/services/files/RegularFile.h"
+
+#include <cerrno>
 #include <sstream>
 #include <system_error>
 
@@ -24,6 +27,28 @@ std::filesystem::path registrationsFile(const std::filesystem::path& configHome)
 }
 
 namespace {
+
+// Far more than the hooks read of the file (64 KiB).
+constexpr std::size_t kMaxFileBytes = 1 << 20;
+
+// Writes the text to a file made anew, readable and writable by the user alone (the helper
+// reads it as the user), whatever the umask and whatever stood at the path before.
+bool writeNewFile(const std::filesystem::path& file, std::string_view text) {
+    ::unlink(file.c_str());
+    const int fd = openRegularFile(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return false;
+    bool written = true;
+    while (written && !text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        written = n > 0;
+        if (written)
+            text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return ::close(fd) == 0 && written;
+}
 
 std::vector<EventRegistration> parse(const std::string& text) {
     std::vector<EventRegistration> result;
@@ -62,11 +87,10 @@ public:
     }
 
 private:
+    // What is not a regular file of sane size (a FIFO put in its place) registers nothing and
+    // never holds the program; the next change replaces it with a plain file.
     std::string read() const {
-        std::ifstream in(file_, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return readRegularFile(file_, kMaxFileBytes).value_or(std::string());
     }
 
     // Reads, changes and writes the file under a lock, replacing it whole (temporary file
@@ -74,9 +98,9 @@ private:
     template <typename Change>
     bool change(Change&& edit) {
         std::error_code error;
-        std::filesystem::create_directories(file_.parent_path(), error);
+        makePrivateFolders(file_.parent_path());
         const std::filesystem::path lockPath = file_.string() + ".lock";
-        int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        int lock = openRegularFile(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
         if (lock < 0) return false;
         while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
         }
@@ -86,12 +110,10 @@ private:
         bool stored = true;
         if (all != before) {
             const std::filesystem::path temporary = file_.string() + ".new";
-            {
-                std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-                for (const EventRegistration& r : all) out << r.eventWord << ' ' << r.program.string() << '\n';
-                out.flush();
-                stored = static_cast<bool>(out);
-            }
+            std::string text;
+            for (const EventRegistration& r : all)
+                text += r.eventWord + ' ' + r.program.string() + '\n';
+            stored = writeNewFile(temporary, text);
             if (stored) {
                 std::filesystem::rename(temporary, file_, error);
                 stored = !error;

@@ -3,7 +3,9 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <mutex>
+#include <string_view>
 
 namespace platform::services {
 namespace {
@@ -21,6 +23,9 @@ struct Transfer {
     std::string block;
     bool headSent = false;
     bool stopped = false;
+    // The host every redirect must keep (lower case); empty: any host.
+    std::string host;
+    bool redirectRefused = false;
     std::int64_t received = 0;
     HttpHead head;
 
@@ -65,6 +70,73 @@ struct Transfer {
         return true;
     }
 };
+
+// The host of an address in lower case, without user and port; a relative address (a path,
+// or a query) keeps the host of the request it answers (given as `relativeHost`).
+std::string hostOf(std::string_view address, const std::string& relativeHost) {
+    std::size_t start = 0;
+    if (address.starts_with("//")) {
+        start = 2;
+    } else {
+        constexpr std::string_view kSchemeLetters =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+.-";
+        const std::size_t colon = address.find(':');
+        const std::size_t end = address.find_first_of("/?#");
+        const bool scheme =
+            colon != std::string_view::npos && colon > 0 &&
+            (end == std::string_view::npos || colon < end) &&
+            std::isalpha(static_cast<unsigned char>(address[0])) &&
+            address.substr(0, colon).find_first_not_of(kSchemeLetters) == std::string_view::npos;
+        if (!scheme)
+            return relativeHost;
+        if (address.substr(colon + 1, 2) != "//")
+            return {};
+        start = colon + 3;
+    }
+    std::string_view authority = address.substr(start);
+    authority = authority.substr(0, authority.find_first_of("/?#\\"));
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    const std::string_view host = authority.starts_with('[')
+                                      ? authority.substr(0, authority.find(']') + 1)
+                                      : authority.substr(0, authority.find(':'));
+    std::string lower(host);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+// Watches the answers' "Location" headers: a redirect to another host than the request's, where
+// that is not allowed, ends the transfer before it is followed.
+std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer->host.empty())
+        return bytes;
+    std::string_view line(data, bytes);
+    constexpr std::string_view kLocation = "location:";
+    if (line.size() <= kLocation.size())
+        return bytes;
+    for (std::size_t i = 0; i < kLocation.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(line[i])) != kLocation[i])
+            return bytes;
+    }
+    line.remove_prefix(kLocation.size());
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+        line.remove_suffix(1);
+    long status = 0;
+    curl_easy_getinfo(transfer->curl, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 300 || status > 399)
+        return bytes;
+    // Every hop stays on the request's host, so a relative address is on it too.
+    if (hostOf(line, transfer->host) != transfer->host) {
+        transfer->redirectRefused = true;
+        return 0;
+    }
+    return bytes;
+}
 
 std::size_t onWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<Transfer*>(user);
@@ -115,6 +187,11 @@ public:
         const long bufferSize = static_cast<long>(
             std::clamp<std::size_t>(request.blockSize, CURL_MAX_WRITE_SIZE, CURL_MAX_READ_SIZE));
         curl_easy_setopt(c, CURLOPT_BUFFERSIZE, bufferSize);
+        if (!request.otherHosts) {
+            transfer.host = hostOf(request.url, std::string());
+            curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
+            curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
+        }
         curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onWrite);
         curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
         curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
@@ -136,6 +213,8 @@ public:
             } else {
                 result.error = HttpError::Stopped;
             }
+        } else if (transfer.redirectRefused) {
+            result.error = HttpError::BadRedirect;
         } else if (transfer.stopped) {
             result.error = HttpError::Stopped;
         } else {
@@ -146,7 +225,16 @@ public:
             const bool noAnswer = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
                                   code == CURLE_COULDNT_CONNECT || code == CURLE_URL_MALFORMAT || status == 0 ||
                                   (code == CURLE_UNSUPPORTED_PROTOCOL && !redirected);
-            if (code == CURLE_TOO_MANY_REDIRECTS) {
+            // A time-out once connected is a server that stopped answering (the low-speed
+            // limit, or no answer to the request); before that it is the network's.
+            curl_off_t connectTime = 0;
+            curl_easy_getinfo(c, CURLINFO_CONNECT_TIME_T, &connectTime);
+            const bool stalled =
+                code == CURLE_OPERATION_TIMEDOUT && (status != 0 || connectTime > 0);
+            if (stalled) {
+                result.error = HttpError::Stalled;
+                transfer.flush();  // what did arrive is counted
+            } else if (code == CURLE_TOO_MANY_REDIRECTS) {
                 result.error = HttpError::RedirectLoop;
             } else if (code == CURLE_UNSUPPORTED_PROTOCOL && redirected) {
                 result.error = HttpError::BadRedirect;

@@ -22,6 +22,9 @@ struct HttpRequest {
     int lowSpeedSeconds = 30;
     int connectSeconds = 25;
     std::string userAgent = "InetURL/1.0";
+    // Redirects are followed (http and https only) to the same host; to another host only when
+    // this is set: a redirect elsewhere is then BadRedirect.
+    bool otherHosts = false;
 };
 
 struct HttpHead {
@@ -42,13 +45,15 @@ public:
 };
 
 enum class HttpError {
-    None,        // the whole body arrived
-    Setup,       // the client could not be set up
-    NoAnswer,    // no HTTP answer: name not resolved, connection refused or timed out
-    Stopped,     // the sink stopped the transfer
-    Incomplete,  // the body broke off or came slower than the low-speed limit
+    None,          // the whole body arrived
+    Setup,         // the client could not be set up
+    NoAnswer,      // no HTTP answer: name not resolved, connection refused or timed out
+    Stopped,       // the sink stopped the transfer
+    Incomplete,    // the body broke off
+    Stalled,       // the server took the request, then sent nothing for the low-speed time
     RedirectLoop,  // the server redirected more often than the client follows
-    BadRedirect,   // the server redirected to an address that is not http or https
+    BadRedirect,   // the server redirected to an address that is not http or https, or to
+                   // another host where that is not allowed
 };
 
 struct HttpResult {

@@ -40,8 +40,11 @@ LoopbackHttpServer::LoopbackHttpServer() : server_(std::make_unique<httplib::Ser
                         return false;
                     }
                     slowSent_ += n;
-                    std::this_thread::sleep_for(pause);
-                    return true;
+                    // In slices, so a server that goes stops a long pause at once.
+                    const auto until = std::chrono::steady_clock::now() + pause;
+                    while (!stopping_ && std::chrono::steady_clock::now() < until)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    return !stopping_;
                 });
         } else if (route.cutAfter < body->size()) {
             const std::size_t cut = route.cutAfter;

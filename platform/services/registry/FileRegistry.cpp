@@ -1,6 +1,9 @@
 // The file-backed value store: <configHome>/<key>/<sub key>/.../<value name>, one file a value.
 #include "platform/services/registry/Registry.h"
 
+#include "platform/services/files/PrivateFolders.h"
+#include "platform/services/files/RegularFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -75,7 +78,7 @@ fs::path keyFolder(const fs::path& home, std::string_view keyPath) {
 class FolderLock {
 public:
     FolderLock(const fs::path& folder, int operation)
-        : fd_(::open((folder / kLockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        : fd_(openRegularFile(folder / kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW, 0600)) {
         if (!fd_.valid()) return;
         int rc;
         do {
@@ -138,33 +141,25 @@ public:
     }
 
 private:
+    // Whatever another program put in a value's place (a FIFO, a device, a link) is no value:
+    // it reads as none and never holds the reader.
     static std::optional<std::string> readFile(const fs::path& file, std::size_t maxBytes) {
-        Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-        if (!fd.valid()) return std::nullopt;
-        struct stat st {};
-        if (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-        std::string text;
-        char buffer[4096];
-        for (;;) {
-            const ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return std::nullopt;
-            }
-            if (n == 0) break;
-            text.append(buffer, static_cast<std::size_t>(n));
-            if (text.size() > maxBytes) return std::nullopt;
-        }
-        return text;
+        return readRegularFile(file, maxBytes, O_NOFOLLOW);
     }
 
     // Writes what `make` gives for the value's file, under the key folder's exclusive lock.
     template <typename Make>
     bool update(std::string_view keyPath, std::string_view name, Make make) {
         const fs::path folder = keyFolder(home_, keyPath);
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (ec) return false;
+        if (!makePrivateFolders(folder))
+            return false;
+        // The key folders are the store's own: one an earlier run made under a lax umask is
+        // closed, so that no other user can put a value in (the updater trusts no other).
+        fs::path below = home_;
+        for (const fs::path& part : folder.lexically_relative(home_)) {
+            below /= part;
+            closeOwnFolder(below);
+        }
         FolderLock lock(folder, LOCK_EX);
         if (!lock.locked())
             return false;
@@ -205,6 +200,11 @@ private:
 
 std::unique_ptr<Registry> makeFileRegistry(const std::filesystem::path& configHome) {
     return std::make_unique<FileRegistry>(configHome);
+}
+
+std::filesystem::path registryValueFile(const std::filesystem::path& configHome,
+                                        std::string_view keyPath, std::string_view name) {
+    return keyFolder(configHome, keyPath) / encodeComponent(name);
 }
 
 std::filesystem::path defaultConfigHome() {

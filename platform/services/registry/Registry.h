@@ -46,6 +46,9 @@ public:
 // The store under configHome (normally $XDG_CONFIG_HOME, else ~/.config); see
 // defaultConfigHome(). The caller owns the returned object.
 std::unique_ptr<Registry> makeFileRegistry(const std::filesystem::path& configHome);
+// The file that holds a value of the file-backed store under configHome.
+std::filesystem::path registryValueFile(const std::filesystem::path& configHome,
+                                        std::string_view keyPath, std::string_view name);
 
 // $XDG_CONFIG_HOME when set and absolute, else $HOME/.config.
 std::filesystem::path defaultConfigHome();

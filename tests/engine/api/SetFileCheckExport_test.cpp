@@ -27,16 +27,29 @@ protected:
     }
 
     // The status the check gives for a file of these bytes.
-    int32_t check(const std::vector<char>& bytes) {
+    int32_t check(const std::vector<char>& bytes, std::string* title = nullptr) {
         std::ofstream(candidate_, std::ios::binary | std::ios::trunc)
             .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return checkPath(candidate_);
+        return checkPath(candidate_, title);
     }
-    static int32_t checkPath(const std::string& path) {
+    // The status, and the title handed for it ("<none>" when no text came).
+    static int32_t checkPath(const std::string& path, std::string* title = nullptr) {
         int32_t status = 99;
-        EXPECT_EQ(
-            api_zkontrolujJizdniRad(path.data(), static_cast<int32_t>(path.size()), &status, 0),
-            ENGINE_OK);
+        char* text = reinterpret_cast<char*>(1);
+        int32_t length = -1;
+        EXPECT_EQ(api_zkontrolujJizdniRad(path.data(), static_cast<int32_t>(path.size()), &status,
+                                          &text, &length, 0),
+                  ENGINE_OK);
+        const std::string handed = text != nullptr
+                                       ? std::string(text, static_cast<std::size_t>(length))
+                                       : std::string("<none>");
+        if (status != 0) {
+            EXPECT_EQ(text, nullptr);
+            EXPECT_EQ(length, 0);
+        }
+        std::free(text);
+        if (title != nullptr)
+            *title = handed;
         return status;
     }
 
@@ -45,9 +58,19 @@ protected:
             .string();
 };
 
-TEST_F(FileCheckExport, AcceptsASoundFile) {
-    EXPECT_EQ(check(readAll(fixturePath("city_v40.jz"))), 0);
-    EXPECT_EQ(check(readAll(fixturePath("regional_v33.jz"))), 0);
+// A sound file is accepted and its own title handed back, as its header holds it
+// (Windows-1250), whatever the file is called.
+TEST_F(FileCheckExport, AcceptsASoundFileAndNamesIt) {
+    const struct {
+        const char* fixture;
+        std::string_view title;
+    } cases[] = {{"city_v40.jz", kCityTitle}, {"regional_v33.jz", kRegionalTitle}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        std::string title;
+        EXPECT_EQ(check(readAll(fixturePath(c.fixture)), &title), 0);
+        EXPECT_EQ(title, c.title);
+    }
 }
 
 // The damage a broken download leaves: each kind is refused as a damaged file.
@@ -144,8 +167,13 @@ TEST_F(FileCheckExport, FlippedBitsAreTheFilesFaultNeverTheEngines) {
 
 TEST_F(FileCheckExport, BadArgumentsFail) {
     int32_t status = 0;
-    EXPECT_EQ(api_zkontrolujJizdniRad(nullptr, 4, &status, 0), ENGINE_ERROR);
-    EXPECT_EQ(api_zkontrolujJizdniRad("a.jz", 4, nullptr, 0), ENGINE_ERROR);
+    char* title = nullptr;
+    int32_t length = 0;
+    EXPECT_EQ(api_zkontrolujJizdniRad(nullptr, 4, &status, &title, &length, 0), ENGINE_ERROR);
+    EXPECT_EQ(api_zkontrolujJizdniRad("a.jz", 4, nullptr, &title, &length, 0), ENGINE_ERROR);
+    EXPECT_EQ(api_zkontrolujJizdniRad("a.jz", 4, &status, nullptr, &length, 0), ENGINE_ERROR);
+    EXPECT_EQ(api_zkontrolujJizdniRad("a.jz", 4, &status, &title, nullptr, 0), ENGINE_ERROR);
+    EXPECT_EQ(title, nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "engine/data/IniStore.h"
+#include "tests/support/FifoRelease.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <filesystem>
@@ -561,15 +563,36 @@ TEST(RealIniFileSystem, FailedCopyLeavesTheTargetWhole) {
     EXPECT_EQ(real.readFile(dir.file("no/such/folder.ini"), 10), std::nullopt);
 }
 
-// A program killed while its flush copied the file leaves the copy's sibling behind; the next
-// store over that file removes it and reads the whole main file.
-TEST(RealIniFileSystem, AStoreRemovesTheHalfCopyOfAKilledFlush) {
+// A FIFO in the settings file's place (or in that of the file written) neither holds the
+// program that reads nor the one that writes: it is no file to read, and the write fails.
+TEST(RealIniFileSystem, AFifoNeverHoldsTheStore) {
+    TempFolder dir;
+    IniFileSystem& real = realIniFileSystem();
+    const std::string fifo = dir.file("nastaveni.ini");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::optional<std::string> read = "unread";
+    EXPECT_TRUE(
+        trasa::testing::returnsWithoutAWriter(fifo, [&] { read = real.readFile(fifo, 100); }));
+    EXPECT_EQ(read, std::nullopt);
+    bool written = true;
+    EXPECT_TRUE(
+        trasa::testing::returnsWithoutAWriter(fifo, [&] { written = real.writeFile(fifo, "x"); }));
+    EXPECT_FALSE(written);
+}
+
+// A program killed while its flush wrote the temporary file or copied it leaves that file and
+// the copy's sibling behind; the next store over that file removes both and reads the whole
+// main file.
+TEST(RealIniFileSystem, AStoreRemovesWhatAKilledFlushLeft) {
     TempFolder dir;
     const std::string main = dir.file("nastaveni.ini");
+    const std::string temp = dir.file("nasTemp.dat");
     spit(main, "[setup]\r\n   a=1\r\n\r\n");
     spit(copySiblingOf(main), "[setup]\r\n   a=");
-    IniStore store(main, dir.file("nasTemp.dat"), realIniFileSystem());
+    spit(temp, "[setup]\r\n   a=2\r\n");
+    IniStore store(main, temp, realIniFileSystem());
     EXPECT_FALSE(fs::exists(copySiblingOf(main)));
+    EXPECT_FALSE(fs::exists(temp));
     EXPECT_EQ(store.readString("setup", "a", "-"), "1");
 }
 

@@ -7,6 +7,12 @@
 
 #include "engine/data/EngineException.h"
 #include "tests/engine/data/TimetableTestFiles.h"
+#include "tests/support/FifoRelease.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace trasovnik {
 namespace {
@@ -158,14 +164,30 @@ TEST(TimetableLoad, FileOnDiskLoadsLikeItsBytes) {
     EXPECT_EQ(jr->defaults.walkingLimit, 8);
 }
 
-TEST(TimetableLoad, MissingFileFailsToOpen) {
-    LoadObserver observer;
-    try {
-        loadTimetableFile(std::string(TRASA_FIXTURE_DIR) + "/no-such-file.jz", observer);
-        ADD_FAILURE();
-    } catch (const EngineException& e) {
-        EXPECT_EQ(e.code(), ENGINE_EXC_OPEN);
+// A missing file, and what is no regular file (a FIFO put in a timetable's place, whose plain
+// open would wait for a writer for ever; a folder), fail to open at once.
+TEST(TimetableLoad, MissingOrIrregularFileFailsToOpen) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("trasa-irregular-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "folder.jz");
+    const std::filesystem::path fifo = folder / "fifo.jz";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::filesystem::path& path :
+         {std::filesystem::path(TRASA_FIXTURE_DIR) / "no-such-file.jz", fifo,
+          folder / "folder.jz"}) {
+        SCOPED_TRACE(path);
+        int code = 0;
+        EXPECT_TRUE(trasa::testing::returnsWithoutAWriter(fifo, [&] {
+            LoadObserver observer;
+            try {
+                loadTimetableFile(path.string(), observer);
+            } catch (const EngineException& e) {
+                code = e.code();
+            }
+        }));
+        EXPECT_EQ(code, ENGINE_EXC_OPEN);
     }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,17 +1,20 @@
+#include "CoreTestSupport.h"
 #include "app/core/DownloadCodes.h"
 #include "app/core/DownloadJob.h"
 #include "app/core/DownloadToFile.h"
 #include "app/core/FileDigest.h"
 #include "app/core/ServerNames.h"
+#include "app/core/TextConversion.h"
 #include "app/core/UpdateCheckJob.h"
-#include "CoreTestSupport.h"
 #include "platform/services/http/LoopbackHttpServer.h"
+#include "tests/support/UmaskScope.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <cctype>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace pelorvant {
@@ -255,7 +258,9 @@ TEST(DownloadPercent, SixtyFourBitsAndNoDivisionByZero) {
 TEST(ServerNames, RefusesPathsAndControlCharacters) {
     EXPECT_TRUE(isSafeTimetableName(u"Brno"));
     EXPECT_TRUE(isSafeTimetableName(u"\u017Dilina 2026"));
-    for (const std::u16string& bad : std::vector<std::u16string>{u"", u"a/b", u"a\\b", u"..", u"x..y", u"a\nb", std::u16string(u"a\0b", 3)}) {
+    for (const std::u16string& bad :
+         std::vector<std::u16string>{u"", u"a/b", u"a\\b", u"..", u"x..y", u"a\nb",
+                                     std::u16string(u"a\0b", 3), u".hidden", u"."}) {
         EXPECT_FALSE(isSafeTimetableName(bad)) << toUtf8(bad);
     }
 }
@@ -282,12 +287,33 @@ protected:
         j.transfer.blockSize = 1000;
         j.checkTimetable = [this](const fs::path& file) {
             checked.push_back(readAll(file));
-            return checkStatus;
+            return TimetableVerdict{checkStatus, checkTitle ? *checkTitle : lastAskedName()};
         };
         return j;
     }
-    // What the engine's check answers, and the files it was given.
+    // The name of the last file asked of the server: the title of a file that is what it says.
+    std::u16string lastAskedName() const {
+        const std::vector<std::string> targets = server.targets();
+        if (targets.empty())
+            return u"";
+        std::string path = targets.back();
+        path = path.substr(path.rfind('/') + 1);
+        path = path.substr(0, path.size() - 3);  // ".jz"
+        std::string decoded;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            if (path[i] == '%' && i + 2 < path.size()) {
+                decoded += static_cast<char>(std::stoi(path.substr(i + 1, 2), nullptr, 16));
+                i += 2;
+            } else {
+                decoded += path[i];
+            }
+        }
+        return fromUtf8(decoded);
+    }
+    // What the engine's check answers (the title: that of the file asked, unless given), and
+    // the files it was given.
     std::int32_t checkStatus = 0;
+    std::optional<std::u16string> checkTitle;
     std::vector<std::string> checked;
     std::int64_t run(const DownloadJob& j) {
         auto s = services();
@@ -396,6 +422,118 @@ TEST_F(DownloadJobTest, TheOfferedDigestDecidesBeforeTheReader) {
     }
 }
 
+// A sound timetable of another title than the name offered (a server that sends another
+// timetable under this name, with no digest to tell) replaces nothing and makes no new file;
+// the title matches the name as an installed timetable is found, ignoring letter case.
+TEST_F(DownloadJobTest, AnotherTimetableUnderTheOfferedNameIsRefused) {
+    const std::string served = timetableBytes(1500, 's');
+    server.setRoute("*", {.body = served});
+    const struct {
+        const char* what;
+        std::u16string name;
+        std::u16string title;
+        bool installedBefore;
+        std::int64_t code;
+    } cases[] = {
+        {"the installed one's own", u"Brno", u"Brno", true, 1500},
+        {"other letter case", u"Brno", u"BRNO", true, 1500},
+        {"another timetable", u"Brno", u"MHD Horn\u00ED Lhota 07", true, kDownloadOtherTimetable},
+        {"no title", u"Brno", u"", true, kDownloadOtherTimetable},
+        {"a space more", u"Brno", u"Brno ", true, kDownloadOtherTimetable},
+        {"new, its own", u"\u010Cesk\u00E9 Bud\u011Bjovice", u"\u010Cesk\u00E9 Bud\u011Bjovice",
+         false, 1500},
+        {"new, without diacritics", u"\u010Cesk\u00E9 Bud\u011Bjovice", u"Ceske Budejovice", false,
+         kDownloadOtherTimetable},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path installed = folder.path() / "data" / "Brno.jz";
+        testing::writeFile(installed, "old timetable");
+        DownloadJob j = job({c.name});
+        j.installed = {{u"Brno", installed}};
+        checkTitle = c.title;
+        const fs::path target =
+            c.installedBefore ? installed : j.downloadFolder / (toUtf8(c.name) + ".jz");
+        std::error_code ec;
+        fs::remove(j.downloadFolder / (toUtf8(c.name) + ".jz"), ec);
+        EXPECT_EQ(run(j), c.code);
+        if (c.code >= 0) {
+            EXPECT_TRUE(readAll(target) == served);
+        } else {
+            EXPECT_EQ(reporter.failed, c.name);
+            EXPECT_EQ(readAll(installed), "old timetable");
+            EXPECT_FALSE(fs::exists(j.downloadFolder / (toUtf8(c.name) + ".jz")));
+        }
+        EXPECT_FALSE(fs::exists(target.parent_path() / kTemporaryTimetableName));
+    }
+}
+
+// Under umask 000 the folder a download makes is 0700 and every received file 0644: a timetable
+// installed new and over an installed one, and the update information.
+TEST_F(DownloadJobTest, ReceivedFilesAreChangedByTheUserAloneWhateverTheUmask) {
+    trasa::testing::UmaskScope open(0);
+    server.setRoute("/data/Nov\xC3\xA9.jz", {.body = timetableBytes(3000, 'n')});
+    server.setRoute("/data/Brno.jz", {.body = timetableBytes(2000, 'u')});
+    DownloadJob j = job({u"Nov\u00E9", u"Brno"});
+    const fs::path installed = folder.path() / "data" / "Brno.jz";
+    testing::writeFile(installed, "old");
+    fs::permissions(installed, fs::perms(0666));
+    j.installed = {{u"Brno", installed}};
+    EXPECT_EQ(run(j), 2000);
+    EXPECT_EQ(trasa::testing::modeOf(j.downloadFolder), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(j.downloadFolder / "Nov\xC3\xA9.jz"), 0644u);
+    EXPECT_EQ(trasa::testing::modeOf(installed), 0644u);
+
+    server.setRoute("/pelorakt.ini", {.body = "[tt]\r\nBrno=2000\r\n"});
+    server.setRoute("/app/pelorakt.ini", {.body = "[setup]\r\nlast=12\r\n"});
+    UpdateCheckJob check;
+    check.updateInfoAddress = server.url("/pelorakt.ini");
+    check.programVersionAddress = server.url("/app/pelorakt.ini");
+    check.dataFolder = folder.path() / "nová" / "data";
+    auto s = services();
+    const UpdateCheckCodes codes = runUpdateCheck(check, s, reporter);
+    ASSERT_GE(codes.programVersion, 0);
+    EXPECT_EQ(trasa::testing::modeOf(folder.path() / "nová"), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(check.dataFolder), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(check.dataFolder / kUpdateInfoFileName), 0644u);
+    EXPECT_EQ(trasa::testing::modeOf(check.dataFolder / kProgramVersionFileName), 0644u);
+}
+
+// A timetable whose digest the update information gives may come from wherever the server
+// redirects (the digest proves it); without a digest, and for the update information, a redirect
+// to another host is refused as a bad redirect and the installed files stay.
+TEST_F(DownloadJobTest, RedirectsToAnotherHostOnlyWithADigest) {
+    LoopbackHttpServer elsewhere;
+    const std::string served = timetableBytes(1500, 'e');
+    elsewhere.setRoute("/Brno.jz", {.body = served});
+    elsewhere.setRoute("/pelorakt.ini", {.body = "[tt]\r\nBrno=9000\r\n"});
+    const std::string away = "http://localhost:" + std::to_string(elsewhere.port());
+    server.setRoute("/data/Brno.jz", {.status = 302, .redirectTo = away + "/Brno.jz"});
+    const fs::path sample = folder.path() / "sample.jz";
+    testing::writeFile(sample, served);
+    const std::string digest = sha256Hex(*sha256OfFile(sample));
+    for (const std::string& sha256 : {std::string(), digest}) {
+        SCOPED_TRACE(sha256.empty() ? "no digest" : "digest");
+        const fs::path installed = folder.path() / "data" / "Brno.jz";
+        testing::writeFile(installed, "old timetable");
+        DownloadJob j = job({u"Brno"});
+        j.files[0].sha256 = sha256;
+        j.installed = {{u"Brno", installed}};
+        EXPECT_EQ(run(j), sha256.empty() ? kDownloadBadRedirect : 1500);
+        EXPECT_TRUE(readAll(installed) == (sha256.empty() ? "old timetable" : served));
+    }
+
+    server.setRoute("/pelorakt.ini", {.status = 302, .redirectTo = away + "/pelorakt.ini"});
+    testing::writeFile(folder.path() / "data" / kUpdateInfoFileName, "[tt]\r\nold=1\r\n");
+    UpdateCheckJob check;
+    check.updateInfoAddress = server.url("/pelorakt.ini");
+    check.programVersionAddress = server.url("/app/pelorakt.ini");
+    check.dataFolder = folder.path() / "data";
+    auto s = services();
+    EXPECT_EQ(runUpdateCheck(check, s, reporter).updateInfo, kDownloadBadRedirect);
+    EXPECT_EQ(readAll(folder.path() / "data" / kUpdateInfoFileName), "[tt]\r\nold=1\r\n");
+}
+
 // A file of the right length and magic that the engine's reader refuses replaces nothing and is
 // deleted; the next file is not fetched.
 TEST_F(DownloadJobTest, AFileTheEngineRefusesReplacesNothing) {
@@ -442,7 +580,7 @@ TEST_F(DownloadJobTest, TheTemporaryFileIsWrittenBesideItsTarget) {
     fs::path seenTemp;
     j.checkTimetable = [&](const fs::path& file) {
         seenTemp = file;
-        return 0;
+        return TimetableVerdict{0, u"brno"};
     };
     EXPECT_EQ(runDownloadJob(j, s, reporter), 1500);
     EXPECT_EQ(seenTemp, card / kTemporaryTimetableName);
@@ -457,6 +595,30 @@ TEST_F(DownloadJobTest, NamesFromTheServerNeverLeaveTheFolder) {
     EXPECT_EQ(run(j), kDownloadRefusedName);
     EXPECT_TRUE(server.targets().empty());
     EXPECT_FALSE(fs::exists(folder.path() / "escape.jz"));
+}
+
+// Each offered name is judged alone: the refused ones (a hidden name, a path) are skipped and
+// never asked of the server, the valid ones before and after them are installed, and the end
+// names the first refused one. With nothing but refused names the job fails as refused.
+TEST_F(DownloadJobTest, ARefusedNameDoesNotStopTheOthers) {
+    server.setRoute("*", {.body = timetableBytes(1500)});
+    DownloadJob j = job({u"Brno", u".hidden", u"../escape", u"Nov\u00E9"});
+    EXPECT_EQ(run(j), 1500);
+    EXPECT_EQ(reporter.failed, u".hidden");
+    EXPECT_TRUE(fs::exists(j.downloadFolder / "Brno.jz"));
+    EXPECT_TRUE(fs::exists(j.downloadFolder / "Nov\xC3\xA9.jz"));
+    EXPECT_FALSE(fs::exists(j.downloadFolder / ".hidden.jz"));
+    EXPECT_EQ(server.targets(), (std::vector<std::string>{"/data/Brno.jz", "/data/Nov%C3%A9.jz"}));
+    EXPECT_EQ(reporter.nextNames,
+              (std::vector<std::u16string>{u".hidden", u"../escape", u"Nov\u00E9"}));
+
+    EXPECT_EQ(run(job({u".hidden", u"a/b"})), kDownloadRefusedName);
+    EXPECT_EQ(reporter.failed, u".hidden");
+    // A transfer failure still ends the job where it happens.
+    server.setRoute("/data/missing.jz", {.status = 404, .body = "no"});
+    EXPECT_EQ(run(job({u".hidden", u"missing", u"Olomouc"})), kDownloadNotFound);
+    EXPECT_EQ(reporter.failed, u"missing");
+    EXPECT_FALSE(fs::exists(j.downloadFolder / "Olomouc.jz"));
 }
 
 TEST_F(DownloadJobTest, InstalledPathWithoutTheNameGoesToTheDownloadFolder) {

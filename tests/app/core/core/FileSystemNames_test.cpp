@@ -70,7 +70,9 @@ TEST_F(FileSystemNamesTest, EveryFileIsListedCheckedAndLoadedWhateverItsName) {
         ASSERT_NE(header, nullptr) << path;
         // The twin shows its own timetable, not that of the file whose name it resembles.
         EXPECT_EQ(header->title, file.title) << path;
-        EXPECT_EQ(data.checkTimetableFile(path, platform::kNullWindow), 0) << path;
+        std::u16string checkedTitle;
+        EXPECT_EQ(data.checkTimetableFile(path, platform::kNullWindow, checkedTitle), 0) << path;
+        EXPECT_EQ(checkedTitle, file.title) << path;
     }
 
     // Each loads as a set of its own.

@@ -1,5 +1,8 @@
 #include "app/core/IniText.h"
 #include "CoreTestSupport.h"
+#include "tests/support/FifoRelease.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +92,16 @@ TEST(IniText, FileThatCannotBeReadGivesDefaultsAndFileOneIsNotLookedUp) {
     EXPECT_EQ(ini.sections(1).size(), 1u);
     EXPECT_EQ(ini.getInt("setup", "last", -1), -1);
     EXPECT_EQ(iniTextGetString(u"setup", u"version", u"nezn\u00E1m\u00E1", ini), u"nezn\u00E1m\u00E1");
+}
+
+// A FIFO in the update information's place reads as no file, at once.
+TEST(IniText, AFifoIsNoFileAndNeverHoldsTheReader) {
+    testing::TempFolder folder;
+    const std::filesystem::path fifo = folder.path() / "akt.ini";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    IniText ini(fifo);
+    EXPECT_TRUE(trasa::testing::returnsWithoutAWriter(fifo, [&] { ini.parseFile(0); }));
+    EXPECT_TRUE(ini.sections(0).empty());
 }
 
 TEST(IniText, StringSideConvertsWindows1250) {

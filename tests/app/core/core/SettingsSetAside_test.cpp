@@ -34,7 +34,7 @@ TEST_F(SettingsSetAsideTest, TheUserIsToldOnceAndTheSettingsAreSavedAgain) {
     createEngine();
     EngineIni ini(api());
     testing::RecordingNotice notice;
-    tellOfSettingsSetAside(ini, notice);
+    tellOfSettingsSetAside(ini, settings.dataFolder, notice);
     ASSERT_EQ(notice.boxes.size(), 1u);
     const std::u16string& text = notice.boxes[0].text;
     EXPECT_NE(text.find(u" nastaveni-odlozeny.ini "), std::u16string::npos) << toUtf8(text);
@@ -50,7 +50,7 @@ TEST_F(SettingsSetAsideTest, TheUserIsToldOnceAndTheSettingsAreSavedAgain) {
     // The next start finds a sound file and says nothing.
     createEngine();
     testing::RecordingNotice next;
-    tellOfSettingsSetAside(ini, next);
+    tellOfSettingsSetAside(ini, settings.dataFolder, next);
     EXPECT_TRUE(next.boxes.empty());
     EXPECT_EQ(ini.readInt(u"setup", u"fontHeight", 0), 19);
 }
@@ -62,18 +62,43 @@ TEST_F(SettingsSetAsideTest, TheFileIsKeptAsideInAFolderNamedInAnyScript) {
     writeOversizedSettings();
     createEngine();
     testing::RecordingNotice notice;
-    tellOfSettingsSetAside(EngineIni(api()), notice);
+    tellOfSettingsSetAside(EngineIni(api()), settings.dataFolder, notice);
     ASSERT_EQ(notice.boxes.size(), 1u);
     EXPECT_NE(notice.boxes[0].text.find(u" nastaveni-odlozeny.ini "), std::u16string::npos);
     std::ifstream kept(settings.dataFolder / "nastaveni-odlozeny.ini", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), original);
 }
 
+// The start in which the file was kept aside ended before it could tell (the GPS question left
+// unanswered, a kill): the next start tells, once; a file kept aside later is told again.
+TEST_F(SettingsSetAsideTest, AFileKeptAsideByAStartThatEndedEarlyIsToldByTheNext) {
+    writeOversizedSettings();
+    createEngine();
+    ASSERT_TRUE(fs::exists(settings.dataFolder / "nastaveni-odlozeny.ini"));
+    createEngine();  // the next start reads the sound file
+    EngineIni ini(api());
+    ASSERT_TRUE(ini.setAside().empty());
+    testing::RecordingNotice notice;
+    tellOfSettingsSetAside(ini, settings.dataFolder, notice);
+    ASSERT_EQ(notice.boxes.size(), 1u);
+    EXPECT_NE(notice.boxes[0].text.find(u" nastaveni-odlozeny.ini "), std::u16string::npos);
+    createEngine();
+    tellOfSettingsSetAside(EngineIni(api()), settings.dataFolder, notice);
+    EXPECT_EQ(notice.boxes.size(), 1u) << "told once";
+
+    writeOversizedSettings();
+    createEngine();
+    ASSERT_TRUE(fs::exists(settings.dataFolder / "nastaveni-odlozeny-2.ini"));
+    tellOfSettingsSetAside(EngineIni(api()), settings.dataFolder, notice);
+    ASSERT_EQ(notice.boxes.size(), 2u);
+    EXPECT_NE(notice.boxes[1].text.find(u" nastaveni-odlozeny-2.ini "), std::u16string::npos);
+}
+
 TEST_F(SettingsSetAsideTest, ASoundFileIsNotMentioned) {
     testing::writeFile(settings.dataFolder / "nastaveni.ini", "[setup]\r\n   language=1\r\n\r\n");
     createEngine();
     testing::RecordingNotice notice;
-    tellOfSettingsSetAside(EngineIni(api()), notice);
+    tellOfSettingsSetAside(EngineIni(api()), settings.dataFolder, notice);
     EXPECT_TRUE(notice.boxes.empty());
     EXPECT_FALSE(fs::exists(settings.dataFolder / "nastaveni-odlozeny.ini"));
 }
@@ -83,7 +108,7 @@ TEST_F(SettingsSetAsideTest, TheTextIsInSlovakForASlovakUser) {
     createEngine();
     ASSERT_TRUE(loadLanguageResources(TRASA_PROGRAM_DIR, 1));
     testing::RecordingNotice notice;
-    tellOfSettingsSetAside(EngineIni(api()), notice);
+    tellOfSettingsSetAside(EngineIni(api()), settings.dataFolder, notice);
     ASSERT_EQ(notice.boxes.size(), 1u);
     EXPECT_TRUE(notice.boxes[0].text.starts_with(u"S\u00FAbor s nastaveniami")) << "Slovak";
     EXPECT_NE(notice.boxes[0].text.find(u" nastaveni-odlozeny.ini "), std::u16string::npos);

@@ -262,8 +262,11 @@ TEST_F(LoadedSetTest, TheFileCheckTellsASoundFileFromADamagedOne) {
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     }
-    EXPECT_EQ(data().checkTimetableFile(sound, platform::kNullWindow), 0);
-    EXPECT_EQ(data().checkTimetableFile(cut, platform::kNullWindow), ENGINE_LOAD_DAMAGED);
+    std::u16string title = u"stale";
+    EXPECT_EQ(data().checkTimetableFile(sound, platform::kNullWindow, title), 0);
+    EXPECT_EQ(title, u"MHD Horn\u00ED Lhota 07");
+    EXPECT_EQ(data().checkTimetableFile(cut, platform::kNullWindow, title), ENGINE_LOAD_DAMAGED);
+    EXPECT_EQ(title, u"");
     EXPECT_EQ(data().getSetName(set), u"Horn\u00ED Lhota");
 }
 

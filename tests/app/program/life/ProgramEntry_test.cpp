@@ -41,6 +41,7 @@ public:
         titleWhileStarting = title;
         return *this;
     }
+    void tellNotAnswering() override { calls.push_back("tellNotAnswering"); }
     std::string title() override { return "Pelorvant"; }
     void raise() override {}
     void handOver() override {}
@@ -134,6 +135,21 @@ TEST_F(ProgramEntryTest,
         EXPECT_EQ(sleeps, times(5, 1000ms));
         EXPECT_EQ(std::count(instance.calls.begin(), instance.calls.end(), "find"), 5);
         EXPECT_TRUE(app.calls.empty()) << "never a second program beside the first";
+    }
+}
+
+// Beside an instance that never answers, a start from a menu says so in a box (the user sees no
+// standard error); a start for an update, made by the updater, says nothing.
+TEST_F(ProgramEntryTest, OnlyAStartFromAMenuTellsOfAnInstanceThatDoesNotAnswer) {
+    for (const auto& [word, told] :
+         {std::pair<const char*, bool>{"", true}, {"UpdateData", false}, {"allways", false}}) {
+        SCOPED_TRACE(word);
+        instance = SingleInstanceDouble{};
+        instance.otherHoldsClaim = -1;
+        app.calls.clear();
+        EXPECT_EQ(start(word), -1);
+        EXPECT_EQ(app.calls,
+                  told ? std::vector<std::string>{"tellNotAnswering"} : std::vector<std::string>{});
     }
 }
 

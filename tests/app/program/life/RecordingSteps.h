@@ -51,6 +51,7 @@ public:
     void saveState() override { step("saveState"); }
     void flushIni() override { step("flushIni"); }
     void closeMainWindow() override { step("closeMainWindow"); }
+    void tellInstanceNotAnswering() override { step("tellInstanceNotAnswering"); }
 
 private:
     void step(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "app/program/life/UpdaterInstall.h"
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/UmaskScope.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,17 @@ TEST_F(UpdaterInstallTest, EnablingCopiesTheUpdaterAndRegistersTheCopyForTheThre
     EXPECT_NE(std::filesystem::status(copy).permissions() & std::filesystem::perms::owner_exec,
               std::filesystem::perms::none);
     EXPECT_EQ(registrations->list(), registeredCopy());
+}
+
+// The copy is what the updater's value names and starts: under umask 000, and from a program
+// file that others could write, it is 0755 in a folder made 0700.
+TEST_F(UpdaterInstallTest, TheCopyIsChangedByTheUserAloneWhateverTheUmask) {
+    std::filesystem::permissions(places.programFolder / "obnovnik", std::filesystem::perms(0777));
+    trasa::testing::UmaskScope open(0);
+    ASSERT_TRUE(installUpdater(true, places, *registrations));
+    EXPECT_EQ(trasa::testing::modeOf(copy), 0755u);
+    EXPECT_EQ(trasa::testing::modeOf(places.userProgramFolder), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(folder / "home"), 0700u);
 }
 
 TEST_F(UpdaterInstallTest, RepeatedCallsChangeNothing) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -57,11 +58,17 @@ protected:
         ::unsetenv(kUpdateServerVariable);
         ProgressTest::TearDown();
     }
-    // The engine's check accepts every file: for tests whose bytes only start like a timetable.
-    void acceptAnyTimetable() {
+    // The engine's check accepts every file as the timetable of that title (Windows-1250): for
+    // tests whose bytes only start like a timetable.
+    void acceptAnyTimetable(const char* title) {
+        static std::string handed;
+        handed = title;
         fakeApi.api_zkontrolujJizdniRad = [](const char*, std::int32_t, std::int32_t* status,
-                                             TrasaWindow) {
+                                             char** text, std::int32_t* length, TrasaWindow) {
             *status = 0;
+            *text = static_cast<char*>(std::malloc(handed.size()));
+            std::memcpy(*text, handed.data(), handed.size());
+            *length = static_cast<std::int32_t>(handed.size());
             return std::int32_t{ENGINE_OK};
         };
     }
@@ -78,7 +85,7 @@ protected:
 };
 
 TEST_F(ProgressDownloadTest, NewTimetableIsInstalledAndTheRestartIsOffered) {
-    acceptAnyTimetable();
+    acceptAnyTimetable("Nov\xFD");
     server.setRoute("/upd/Nov\xC3\xBD.jz", {.body = timetableBytes(3000)});
     tab->progress.startDownload({{.name = u"Nov\u00FD"}}, u"", 4040);
     EXPECT_FALSE(settings.idle);
@@ -88,6 +95,20 @@ TEST_F(ProgressDownloadTest, NewTimetableIsInstalledAndTheRestartIsOffered) {
     ASSERT_EQ(restarts.size(), 1u);
     EXPECT_EQ(restarts[0], loadResString(298));
     EXPECT_TRUE(boxes.empty());
+}
+
+// A refused name among valid ones: the valid file is installed, the box says that a file with an
+// invalid name was not fetched but the others were, and the restart is offered after it.
+TEST_F(ProgressDownloadTest, ARefusedNameAmongOthersIsToldAndTheRestartStillOffered) {
+    acceptAnyTimetable("Nov\xFD");
+    server.setRoute("/upd/Nov\xC3\xBD.jz", {.body = timetableBytes(3000)});
+    tab->progress.startDownload({{.name = u".hidden"}, {.name = u"Nov\u00FD"}}, u"", 4040);
+    waitIdle();
+    EXPECT_TRUE(std::filesystem::exists(settings.dataFolder / "Nov\xC3\xBD.jz"));
+    EXPECT_FALSE(std::filesystem::exists(settings.dataFolder / ".hidden.jz"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], loadResString(12406));
+    EXPECT_EQ(restarts.size(), 1u);
 }
 
 TEST_F(ProgressDownloadTest, TheDayOfTheUpdateIsSavedBeforeTheRestart) {
@@ -105,7 +126,7 @@ TEST_F(ProgressDownloadTest, TheDayOfTheUpdateIsSavedBeforeTheRestart) {
         stored.readActualize(*registry);
         savedDay = stored.lastUpdateCheckDay;
     };
-    acceptAnyTimetable();
+    acceptAnyTimetable("Brno");
     server.setRoute("/upd/Brno.jz", {.body = timetableBytes(2000)});
     tab->progress.startDownload({{.name = u"Brno"}}, u"", 4040);
     waitIdle();
@@ -167,29 +188,44 @@ TEST_F(ProgressDownloadTest, MissingUpdateInformationIsShownUnlessTheUpdaterAske
     }
 }
 
-// The engine's own reader decides: a real timetable is installed, the same file cut to half
-// (with a matching length) is refused with the damaged-file text and nothing restarts.
+// The engine's own reader decides: the installed timetable's newer version is installed; a
+// real timetable cut to half (with a matching length) is refused with the damaged-file text, and
+// another whole timetable sent under the offered name (no digest to tell) with its own text;
+// neither replaces the installed file nor restarts.
 TEST_F(ProgressDownloadTest, TheEnginesReaderDecidesWhatIsInstalled) {
-    const std::string whole = fixtureBytes("search-city.jz");
-    ASSERT_GT(whole.size(), 1000u);
-    install(std::filesystem::path(TRASA_FIXTURE_DIR) / "search-region.jz", "Brno.jz");
+    const std::string other = fixtureBytes("search-city.jz");
+    ASSERT_GT(other.size(), 1000u);
+    install(std::filesystem::path(TRASA_FIXTURE_DIR) / "search-region.jz", "Kraj.jz");
     const std::string installed = fixtureBytes("search-region.jz");
-    server.setRoute("/upd/Brno.jz", {.body = whole.substr(0, whole.size() / 2)});
-    tab->progress.startDownload({{.name = u"Brno"}}, u"", 4040);
-    waitIdle();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find(u"P\u0159ijat\u00FD soubor 'Brno' je po\u0161kozen\u00FD"),
-              std::u16string::npos);
-    EXPECT_EQ(boxes[0].find(u"internetu"), std::u16string::npos);
-    EXPECT_TRUE(restarts.empty());
-    std::ifstream in(settings.dataFolder / "Brno.jz", std::ios::binary);
-    EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(in)),
-                            std::istreambuf_iterator<char>()) == installed);
-    EXPECT_FALSE(std::filesystem::exists(settings.dataFolder / "temp.jz"));
+    const struct {
+        const char* what;
+        std::string body;
+        std::u16string box;
+    } refused[] = {
+        {"cut", other.substr(0, other.size() / 2),
+         u"P\u0159ijat\u00FD soubor 'Kraj' je po\u0161kozen\u00FD"},
+        {"another timetable", other,
+         u"P\u0159ijat\u00FD soubor 'Kraj' obsahuje jin\u00FD j\u00EDzdn\u00ED \u0159\u00E1d"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        server.setRoute("/upd/Kraj.jz", {.body = c.body});
+        tab->progress.startDownload({{.name = u"Kraj"}}, u"", 4040);
+        waitIdle();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find(c.box), std::u16string::npos);
+        EXPECT_EQ(boxes[0].find(u"internetu"), std::u16string::npos);
+        EXPECT_TRUE(restarts.empty());
+        std::ifstream in(settings.dataFolder / "Kraj.jz", std::ios::binary);
+        EXPECT_TRUE(std::string((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>()) == installed);
+        EXPECT_FALSE(std::filesystem::exists(settings.dataFolder / "temp.jz"));
+    }
 
     boxes.clear();
-    server.setRoute("/upd/Brno.jz", {.body = whole});
-    tab->progress.startDownload({{.name = u"Brno"}}, u"", 4040);
+    server.setRoute("/upd/Kraj.jz", {.body = fixtureBytes("search-region-newer.jz")});
+    tab->progress.startDownload({{.name = u"Kraj"}}, u"", 4040);
     waitIdle();
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(restarts.size(), 1u);
@@ -269,7 +305,7 @@ std::vector<ServerFailure> serverFailures(const std::string& path) {
 }
 
 TEST_F(ProgressDownloadTest, AFailedServerIsToldAsSuchInTheDownloadBox) {
-    acceptAnyTimetable();
+    acceptAnyTimetable("Brno");
     for (const ServerFailure& c : serverFailures("/upd/Brno.jz")) {
         SCOPED_TRACE(c.what);
         boxes.clear();

@@ -23,10 +23,15 @@ TEST(TransferFailureTexts, DownloadFailures) {
         {kDownloadCannotOpen, true, u"P\u0159i stahov\u00E1n\u00ED"},
         {kDownloadNoConnection, true, u"P\u0159i stahov\u00E1n\u00ED"},
         {kDownloadServerError, false, u"Server na po\u017Eadavek odpov\u011Bd\u011Bl chybou"},
-        {kDownloadRedirectLoop, false, u"Server p\u0159esm\u011Brov\u00E1v\u00E1 po\u017Eadavek st\u00E1le dokola"},
+        {kDownloadRedirectLoop, false,
+         u"Server p\u0159esm\u011Brov\u00E1v\u00E1 po\u017Eadavek st\u00E1le dokola"},
         {kDownloadBadRedirect, false, u"ze kter\u00E9 aplikace soubory nestahuje"},
-        {kDownloadCutShort, false, u"ne\u017E soubor p\u0159i\u0161el cel\u00FD"},
-        {kDownloadBadDigest, false, u"pro soubor 'Kraj' ne\u010Diteln\u00FD kontroln\u00ED sou\u010Det"},
+        {kDownloadCutShort, false, u"P\u0159enos souboru ze serveru skon\u010Dil d\u0159\u00EDve"},
+        {kDownloadStalled, false, u"Server p\u0159estal odpov\u00EDdat"},
+        {kDownloadOtherTimetable, false,
+         u"'Kraj' obsahuje jin\u00FD j\u00EDzdn\u00ED \u0159\u00E1d"},
+        {kDownloadBadDigest, false,
+         u"pro soubor 'Kraj' ne\u010Diteln\u00FD kontroln\u00ED sou\u010Det"},
         {kDownloadDamaged, false, u"P\u0159ijat\u00FD soubor 'Kraj' je po\u0161kozen\u00FD"},
         {kDownloadWriteFailed, false, u"'Kraj' se nepoda\u0159ilo ulo\u017Eit"},
         {kDownloadRefusedName, false, u"neplatn\u00FDm n\u00E1zvem"},
@@ -53,8 +58,9 @@ TEST(TransferFailureTexts, UpdateCheckFailures) {
     // The missing file was named by the progress view already.
     EXPECT_EQ(updateCheckFailureMessage(kDownloadNotFound, -1), u"");
     EXPECT_EQ(updateCheckFailureMessage(kDownloadNoSpace, -1), loadResString(332));
-    for (const std::int64_t code : {kDownloadBadUpdateInfo, kDownloadWriteFailed, kDownloadServerError,
-                                    kDownloadRedirectLoop, kDownloadBadRedirect, kDownloadCutShort}) {
+    for (const std::int64_t code :
+         {kDownloadBadUpdateInfo, kDownloadWriteFailed, kDownloadServerError, kDownloadRedirectLoop,
+          kDownloadBadRedirect, kDownloadCutShort, kDownloadStalled}) {
         const std::u16string text = updateCheckFailureMessage(code, -1);
         EXPECT_FALSE(text.empty()) << code;
         EXPECT_EQ(text.find(kBlamesConnection), std::u16string::npos) << code;

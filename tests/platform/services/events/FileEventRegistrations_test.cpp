@@ -1,5 +1,9 @@
 #include "platform/services/events/DeviceEvents.h"
+#include "tests/support/FifoRelease.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UmaskScope.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +47,28 @@ TEST_F(FileEventRegistrationsTest, RemovesEveryRegistrationOfOneProgramAndKeepsO
     ASSERT_TRUE(registrations->removeProgram("/a/obnovnik"));
     EXPECT_EQ(readText(file), "AppRunAtRs232Detect /b/other\n");
     EXPECT_TRUE(registrations->removeProgram("/never/registered"));
+}
+
+// Under umask 000 the folder is made 0700 and the file 0600 (the helper reads it as the user);
+// a FIFO in the file's place registers nothing, holds nothing and is replaced by the next change.
+TEST_F(FileEventRegistrationsTest, TheFileStaysPrivateAndAFifoNeverHoldsTheProgram) {
+    {
+        trasa::testing::UmaskScope open(0);
+        ASSERT_TRUE(registrations->add("/home/u/.local/bin/obnovnik", DeviceEvent::SerialCable));
+    }
+    EXPECT_EQ(trasa::testing::modeOf(file.parent_path()), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(file), 0600u);
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    std::vector<EventRegistration> listed{{"unread", "/"}};
+    EXPECT_TRUE(
+        trasa::testing::returnsWithoutAWriter(file, [&] { listed = registrations->list(); }));
+    EXPECT_TRUE(listed.empty());
+    bool added = false;
+    EXPECT_TRUE(trasa::testing::returnsWithoutAWriter(
+        file, [&] { added = registrations->add("/a/obnovnik", DeviceEvent::UsbNetwork); }));
+    EXPECT_TRUE(added);
+    EXPECT_EQ(readText(file), "AppRunAfterRndisFnDetected /a/obnovnik\n");
 }
 
 TEST_F(FileEventRegistrationsTest, NothingIsWrittenWhenNothingChangesAndNothingIsRegistered) {

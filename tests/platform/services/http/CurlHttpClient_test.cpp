@@ -77,6 +77,70 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"500", {.status = 500, .body = "oops"}, HttpError::None, 500, 4, 4},
         AnswerCase{"body cut short", {.body = kBody, .cutAfter = 3000}, HttpError::Incomplete, 200, 10000, 3000}));
 
+// A server that takes the request and then stops sending in the middle of the body is told
+// apart from a body that broke off and from a server that cannot be reached; what did arrive is
+// handed over. (libcurl judges the speed over its last five seconds, so the silence is longer.)
+TEST(CurlHttpClient, AServerThatStopsAnsweringIsStalled) {
+    LoopbackHttpServer server;
+    server.setRoute("/stalls",
+                    {.body = kBody, .slowChunk = 2000, .slowPause = std::chrono::seconds(60)});
+    CollectingSink sink;
+    const HttpResult result = makeCurlHttpClient()->get(
+        {.url = server.url("/stalls"), .blockSize = 1000, .lowSpeedSeconds = 1}, sink);
+    EXPECT_EQ(result.error, HttpError::Stalled) << result.detail;
+    EXPECT_EQ(result.head.status, 200);
+    EXPECT_EQ(result.received, 2000);
+    EXPECT_EQ(sink.body, kBody.substr(0, 2000));
+}
+
+// Redirects stay on the request's host unless other hosts are allowed: to the same host (any
+// port or letter case, relative or absolute) they are followed; to another host ("localhost" is
+// another name than "127.0.0.1", also written without a scheme) the transfer ends as a bad
+// redirect before anything reaches the sink, unless allowed.
+TEST(CurlHttpClient, RedirectsToAnotherHostOnlyWhereAllowed) {
+    LoopbackHttpServer server;
+    LoopbackHttpServer other;
+    server.setRoute("/file", {.body = "payload"});
+    other.setRoute("/file", {.body = "elsewhere"});
+    const std::string otherPort = std::to_string(other.port());
+    server.setRoute("/relative", {.status = 302, .redirectTo = "/file"});
+    server.setRoute("/absolute",
+                    {.status = 301,
+                     .redirectTo = "HTTP://127.0.0.1:" + std::to_string(server.port()) + "/file"});
+    server.setRoute("/same-host-other-port",
+                    {.status = 302, .redirectTo = "http://127.0.0.1:" + otherPort + "/file"});
+    server.setRoute("/away",
+                    {.status = 302, .redirectTo = "http://localhost:" + otherPort + "/file"});
+    server.setRoute("/away-no-scheme",
+                    {.status = 307, .redirectTo = "//localhost:" + otherPort + "/file"});
+    server.setRoute("/twice", {.status = 302, .redirectTo = "/away"});
+    const struct {
+        const char* path;
+        bool otherHosts;
+        HttpError error;
+        const char* body;
+    } cases[] = {
+        {"/relative", false, HttpError::None, "payload"},
+        {"/absolute", false, HttpError::None, "payload"},
+        {"/same-host-other-port", false, HttpError::None, "elsewhere"},
+        {"/away", false, HttpError::BadRedirect, ""},
+        {"/away-no-scheme", false, HttpError::BadRedirect, ""},
+        {"/twice", false, HttpError::BadRedirect, ""},
+        {"/away", true, HttpError::None, "elsewhere"},
+        {"/away-no-scheme", true, HttpError::None, "elsewhere"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.otherHosts ? " allowed" : ""));
+        CollectingSink sink;
+        HttpRequest request{.url = server.url(c.path)};
+        request.otherHosts = c.otherHosts;
+        const HttpResult result = makeCurlHttpClient()->get(request, sink);
+        EXPECT_EQ(result.error, c.error) << result.detail;
+        EXPECT_EQ(sink.body, c.body);
+        EXPECT_EQ(sink.heads, c.error == HttpError::None ? 1 : 0);
+    }
+}
+
 // A redirect that leads nowhere is told apart from a server that cannot be reached: the server
 // answered, and what it answered cannot be used. Nothing reaches the sink.
 TEST(CurlHttpClient, RedirectsThatLeadNowhereAreToldApart) {

@@ -1,13 +1,17 @@
 #include "platform/services/registry/Registry.h"
+#include "tests/support/FifoRelease.h"
+#include "tests/support/UmaskScope.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace platform::services {
 namespace {
@@ -47,6 +51,75 @@ TEST_F(FileRegistryTest, ValueLongerThanTheLimitCountsAsMissing) {
     ASSERT_TRUE(registry_->writeString("K", "V", std::string(10, 'a')));
     EXPECT_EQ(registry_->readString("K", "V", 10), std::string(10, 'a'));
     EXPECT_EQ(registry_->readString("K", "V", 9), std::nullopt);
+}
+
+// What another program put in a value's place is no value, and reading it never waits: a FIFO
+// (a plain open would wait for a writer for ever), a link to one, a folder. A write replaces the
+// FIFO and the link with a plain value file.
+TEST_F(FileRegistryTest, AnythingButAPlainFileIsNoValueAndNeverHoldsTheReader) {
+    const fs::path folder = home_ / "SOFTWARE" / "Pelorvant";
+    fs::create_directories(folder);
+    const fs::path fifo = home_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        bool writable;
+    } cases[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, true},
+        {"link to a FIFO", [&](const fs::path& p) { fs::create_symlink(fifo, p); }, true},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path value = folder / "Actualize";
+        fs::remove_all(value);
+        c.make(value);
+        std::optional<std::string> read = "unread";
+        EXPECT_TRUE(trasa::testing::returnsWithoutAWriter(
+            value, [&] { read = registry_->readString("SOFTWARE\\Pelorvant", "Actualize", 100); }));
+        EXPECT_EQ(read, std::nullopt);
+        bool written = false;
+        EXPECT_TRUE(trasa::testing::returnsWithoutAWriter(value, [&] {
+            written = registry_->updateString(
+                "SOFTWARE\\Pelorvant", "Actualize", 100, [](const std::optional<std::string>& old) {
+                    return std::optional<std::string>(old ? "old" : "new");
+                });
+        }));
+        EXPECT_EQ(written, c.writable);
+        if (c.writable)
+            EXPECT_EQ(registry_->readString("SOFTWARE\\Pelorvant", "Actualize", 100), "new");
+    }
+    // The key folder's lock file is no FIFO either.
+    fs::remove_all(folder / "Actualize");
+    fs::remove(folder / ".lock");
+    ASSERT_EQ(::mkfifo((folder / ".lock").c_str(), 0600), 0);
+    bool written = true;
+    EXPECT_TRUE(trasa::testing::returnsWithoutAWriter(folder / ".lock", [&] {
+        written = registry_->writeString("SOFTWARE\\Pelorvant", "Actualize", "x");
+    }));
+    EXPECT_FALSE(written);
+}
+
+// Under umask 000 the key folders are made 0700 and a value 0600; a key folder that an earlier
+// run left writable by others is closed by the next write, so no other user can put a value in.
+TEST_F(FileRegistryTest, ValuesStayPrivateWhateverTheUmask) {
+    trasa::testing::UmaskScope open(0);
+    ASSERT_TRUE(
+        registry_->writeString("SOFTWARE\\Pelorvant", "Actualize", "/opt/trasa/pelorvant|3|0|0"));
+    EXPECT_EQ(trasa::testing::modeOf(home_ / "SOFTWARE"), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(home_ / "SOFTWARE" / "Pelorvant"), 0700u);
+    EXPECT_EQ(trasa::testing::modeOf(home_ / "SOFTWARE" / "Pelorvant" / "Actualize"), 0600u);
+    EXPECT_EQ(registryValueFile(home_, "SOFTWARE\\Pelorvant", "Actualize"),
+              home_ / "SOFTWARE" / "Pelorvant" / "Actualize");
+
+    fs::permissions(home_ / "SOFTWARE", fs::perms(0777));
+    fs::permissions(home_ / "SOFTWARE" / "Pelorvant", fs::perms(0775));
+    fs::permissions(home_, fs::perms(0711));
+    ASSERT_TRUE(registry_->writeString("SOFTWARE\\Pelorvant", "Actualize", "x"));
+    EXPECT_EQ(trasa::testing::modeOf(home_ / "SOFTWARE"), 0755u);
+    EXPECT_EQ(trasa::testing::modeOf(home_ / "SOFTWARE" / "Pelorvant"), 0755u);
+    EXPECT_EQ(trasa::testing::modeOf(home_), 0711u) << "the configuration home is not the store's";
 }
 
 TEST_F(FileRegistryTest, EmptyValueIsPresentAndEmpty) {
