@@ -27,6 +27,15 @@ namespace pelorvant::testing {
 // Generous for a loaded machine: the program under the sanitizers starts in a few seconds.
 inline constexpr std::chrono::seconds kScreenPatience{60};
 
+// A moment in local time, as the search form's time field shows it.
+struct Moment {
+    int hour = 0;
+    int minute = 0;
+    int day = 1;
+    int month = 1;
+    int year = 2000;
+};
+
 class RealProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -114,6 +123,23 @@ protected:
     }
     // The search form is shown and takes input.
     void formShown(unsigned long window) { textShown(window, u"Přestupů:"); }
+    // Types the moment into the time field as a person does on a touch screen: a tap on its
+    // hour, which the tap picks, then two digits for each part and the right arrow to the next.
+    // The year takes its last two digits.
+    void typeTime(unsigned long window, platform::draw::Point hour, const Moment& when) {
+        input.tap(window, hour.x, hour.y);
+        const auto twoDigits = [](int value) {
+            return std::string{static_cast<char>('0' + value / 10 % 10),
+                               static_cast<char>('0' + value % 10)};
+        };
+        bool first = true;
+        for (const int part : {when.hour, when.minute, when.day, when.month, when.year % 100}) {
+            if (!first)
+                input.key("Right");
+            first = false;
+            input.type(twoDigits(part));
+        }
+    }
     // Waits until the menu bar's popup shows the item, then taps it.
     void chooseMenuItem(unsigned long window, std::u16string_view item) {
         const ShownText wanted(item);

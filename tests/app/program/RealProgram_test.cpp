@@ -23,6 +23,8 @@
 #include <csignal>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The calendar client library leaks a little of its registry for the life of the process
@@ -43,15 +45,22 @@ using trasa::testing::readText;
 using RealProgram = testing::RealProgramTest;
 
 // Places on the 480x640 screen: the From and To fields of the search form, its third quick
-// button; the top of the results' first row, and the rows below the first.
+// button; the top of the results' first row left of the scroll bar, and the rows below the first.
 constexpr int kFromX = 250, kFromY = 72;
 constexpr int kToX = 250, kToY = 150;
-constexpr platform::draw::Rect kFirstRow{0, 34, 330, 60};
+constexpr platform::draw::Rect kFirstRow{0, 34, 454, 60};
 constexpr platform::draw::Rect kLaterRows{0, 125, 480, 590};
 constexpr int kThirdQuickX = 398, kQuickY = 548;
+// The hour of the form's time field.
+constexpr platform::draw::Point kTimeHour{182, 306};
 
-// The trams' colour in the results' rows.
+// What the searches ask for, typed into the form whatever the clock says: a working day inside
+// the sample's validity (Monday 14 December 2026), in the morning, when the trams run.
+constexpr testing::Moment kMondayMorning{7, 30, 14, 12, 2026};
+
+// The trams' colour in the results' rows, and the grey of a connection's length.
 constexpr platform::draw::Color kTramInk = platform::draw::rgb(0xD2, 0x23, 0x2A);
+constexpr platform::draw::Color kGreyInk = platform::draw::rgb(110, 110, 110);
 // The navigation view: the stop and the distance.
 constexpr platform::draw::Rect kStopArea{180, 38, 480, 64};
 constexpr platform::draw::Rect kDistanceArea{180, 62, 480, 90};
@@ -72,6 +81,15 @@ bool sameForm(const Bitmap& a, const Bitmap& b) {
     return true;
 }
 
+// The results' first row, selected: from its top as far down as its colour goes.
+platform::draw::Rect selectedRow(const Bitmap& results) {
+    const std::uint32_t selected = results.row(kFirstRow.top + 4)[2];
+    platform::draw::Rect row = kFirstRow;
+    while (row.bottom < results.height() && results.row(row.bottom)[2] == selected)
+        ++row.bottom;
+    return row;
+}
+
 // The row of tab headers along the top of the window.
 constexpr platform::draw::Rect kTabRow{0, 0, 480, 40};
 
@@ -87,9 +105,10 @@ void stop(trasa::testing::ChildProcess& program) {
     EXPECT_EQ(program.waitForExit(60s), 0);
 }
 
-// gpsd serves fixes 50 m north of Hlavní nádraží's platform A; From stands for the GPS position. The search
-// starts there and finds the trams to Nemocnice; the walking navigation to the first trip's
-// stop gets the receiver's position too and shows the distance.
+// gpsd serves fixes 50 m north of Hlavní nádraží's platform A; From stands for the GPS position.
+// The search starts there at the time typed into the form and finds the trams to Nemocnice: line 1
+// leaves platform A at 7:37 and arrives at 7:52, after a walk of a minute. The walking navigation
+// to that trip's stop gets the receiver's position too and shows its distance from platform A.
 TEST_F(RealProgram, FromTheGpsdPositionTheSearchFindsConnectionsAndTheNavigationShowsADistance) {
     testing::GpsFakeDaemon gpsd(TRASA_SOURCE_DIR "/tests/fixtures/gps/near-main-station.nmea");
     ASSERT_TRUE(gpsd.waitUntilListening(30s)) << "gpsfake did not start";
@@ -98,6 +117,7 @@ TEST_F(RealProgram, FromTheGpsdPositionTheSearchFindsConnectionsAndTheNavigation
     const unsigned long window = windowWithContent();
     ASSERT_NE(window, 0u);
     formShown(window);
+    typeTime(window, kTimeHour, kMondayMorning);
     input.tap(window, kToX, kToY);
     input.type("nemoc");
     input.key("F1");  // "Najdi"
@@ -107,29 +127,28 @@ TEST_F(RealProgram, FromTheGpsdPositionTheSearchFindsConnectionsAndTheNavigation
         return nemocnice.in(shown, rows);
     });
     keep(results, "gps-results.png");
-    ASSERT_TRUE(nemocnice.in(results, rows))
-        << "no results (see gps-results.png)";
-    EXPECT_TRUE(testing::ShownText(u"Tram 1", kTramInk).in(results, rows));
+    ASSERT_TRUE(nemocnice.in(results, rows)) << "no results (see gps-results.png)";
     EXPECT_FALSE(testing::ShownText(u"Nemocnice CZ").in(results, rows)) << "the finder finds only what is shown";
+    const platform::draw::Rect firstRow = selectedRow(results);
+    const platform::draw::Color paper =
+        platform::draw::colorOfPixel(results.row(firstRow.top + 4)[2]);
+    const platform::draw::Color black = platform::draw::rgb(0, 0, 0);
+    for (const auto& [text, ink] :
+         {std::pair{u"7:37", black}, std::pair{u"7:52", black}, std::pair{u"Tram 1", kTramInk},
+          std::pair{u"Nemocnice BZ", black}, std::pair{u"16 min, 5 km", kGreyInk}}) {
+        EXPECT_TRUE(testing::ShownText(text, ink, paper).in(results, firstRow))
+            << "the first row does not show " << platform::draw::toUtf8(text)
+            << " (see gps-results.png)";
+    }
 
     input.key("F2");  // "Menu"
     chooseMenuItem(window, u"Navigovat na zastávku");
-    // Which of the station's four platforms the first trip leaves from follows the clock the
-    // search starts at; the fix is 50 m from platform A, 36 m from B, 78 m from C, 85 m from D.
-    const std::vector<testing::ShownText> distances = [] {
-        std::vector<testing::ShownText> each;
-        for (const char16_t* metres : {u"50", u"36", u"78", u"85"})
-            each.emplace_back(metres);
-        return each;
-    }();
-    const auto distanceShown = [&](const Bitmap& shown) {
-        return std::any_of(distances.begin(), distances.end(),
-                           [&](const testing::ShownText& distance) { return distance.in(shown, kDistanceArea); });
-    };
-    const Bitmap navigation = shownWhen(window, distanceShown);
+    const testing::ShownText fromPlatformA(u"50");
+    const Bitmap navigation = shownWhen(
+        window, [&](const Bitmap& shown) { return fromPlatformA.in(shown, kDistanceArea); });
     keep(navigation, "gps-navigation.png");
     EXPECT_TRUE(testing::ShownText(u"Hlavní nádraží BZ").in(navigation, kStopArea));
-    EXPECT_TRUE(distanceShown(navigation)) << "no platform's distance (see gps-navigation.png)";
+    EXPECT_TRUE(fromPlatformA.in(navigation, kDistanceArea)) << "not 50 m (see gps-navigation.png)";
     stop(*program);
 }
 
@@ -199,7 +218,8 @@ std::optional<EntryTimes> onlyEntry(const std::vector<std::string>& events) {
 }
 
 // The first connection of the results goes into the default calendar of evolution-data-server,
-// with the times its row shows.
+// with the times its row shows: at the time typed into the form, bus 15 leaves Autobusové
+// nádraží at 7:30 and reaches Na Vyhlídce at 7:51.
 TEST_F(RealProgram, AConnectionLandsInTheCalendarWithTheTimesItsRowShows) {
     if (!fs::exists("/usr/libexec/evolution-source-registry"))
         GTEST_SKIP() << "evolution-data-server is not installed";
@@ -217,6 +237,7 @@ TEST_F(RealProgram, AConnectionLandsInTheCalendarWithTheTimesItsRowShows) {
     input.type("aut nad");
     input.key("F1");  // "Ok"
     formShown(window);
+    typeTime(window, kTimeHour, kMondayMorning);
     input.tap(window, kToX, kToY);
     input.type("na vyhl");
     input.key("F1");  // "Najdi"
@@ -237,24 +258,22 @@ TEST_F(RealProgram, AConnectionLandsInTheCalendarWithTheTimesItsRowShows) {
     const std::optional<EntryTimes> entry = onlyEntry(session.events());
     ASSERT_TRUE(entry) << "not one entry in the calendar";
     EXPECT_EQ(entry->summary, "Autobusové nádraží BZ - Na Vyhlídce");
-    // The selected first row shows both times on its own colour, as far down as that goes.
-    const std::uint32_t selected = results.row(kFirstRow.top + 4)[2];
-    platform::draw::Rect firstRow = kFirstRow;
-    while (firstRow.bottom < results.height() && results.row(firstRow.bottom)[2] == selected)
-        ++firstRow.bottom;
-    const platform::draw::Color paper = platform::draw::colorOfPixel(selected);
-    // A connection that opens with a walk starts when the walk does: the row shows no time for
-    // that, but its duration below the stops (in grey) counts from there.
+    EXPECT_EQ(platform::draw::toUtf8(entry->start), "7:30");
+    EXPECT_EQ(platform::draw::toUtf8(entry->end), "7:51");
+    EXPECT_EQ(entry->minutes, 21);
+    // The selected first row shows both times on its own colour, and the length below the stops.
+    const platform::draw::Rect firstRow = selectedRow(results);
+    const platform::draw::Color paper =
+        platform::draw::colorOfPixel(results.row(firstRow.top + 4)[2]);
     const std::string length = std::to_string(entry->minutes) + " min";
-    const testing::ShownText duration(std::u16string(length.begin(), length.end()),
-                                      platform::draw::rgb(110, 110, 110), paper);
-    EXPECT_TRUE(testing::ShownText(entry->start, platform::draw::rgb(0, 0, 0), paper).in(results, firstRow) ||
-                duration.in(results, firstRow))
-        << "the entry starts at " << platform::draw::toUtf8(entry->start) << " and lasts " << length
-        << ": the first row shows neither (see calendar-results.png)";
-    EXPECT_TRUE(testing::ShownText(entry->end, platform::draw::rgb(0, 0, 0), paper).in(results, firstRow))
-        << "the entry ends at " << platform::draw::toUtf8(entry->end)
-        << ", a time the first row does not show (see calendar-results.png)";
+    for (const auto& [text, ink] :
+         {std::pair{entry->start, platform::draw::rgb(0, 0, 0)},
+          std::pair{entry->end, platform::draw::rgb(0, 0, 0)},
+          std::pair{std::u16string(length.begin(), length.end()), kGreyInk}}) {
+        EXPECT_TRUE(testing::ShownText(text, ink, paper).in(results, firstRow))
+            << "the entry's " << platform::draw::toUtf8(text)
+            << " is not in the first row (see calendar-results.png)";
+    }
     input.key("Return");
     stop(*program);
 }

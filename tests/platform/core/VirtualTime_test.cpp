@@ -91,7 +91,8 @@ TEST(LocalTime, StandsStillOnAVirtualClockAndFollowsTheSystemWithout) {
         std::make_tuple(now.year, now.month, now.day, now.hour, now.minute, now.second);
     EXPECT_LE(asTuple(lo), got);
     EXPECT_GE(asTuple(hi), got);
-    EXPECT_EQ(now.dayOfWeek, hi.tm_wday);
+    // Read at midnight, the day is either bound's.
+    EXPECT_EQ(now.dayOfWeek, now.day == hi.tm_mday ? hi.tm_wday : lo.tm_wday);
 }
 
 TEST(VirtualWaits, AnEventTimeOutCountsVirtualMilliseconds) {
