@@ -4,6 +4,7 @@
 #include "platform/controls/ControlStyle.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/ListPainter.h"
+#include "platform/shell/MessageBoxWindow.h"
 #include "platform/shell/PopupMenu.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/ui/Capture.h"
@@ -574,6 +575,10 @@ bool shellKey(std::uint32_t vk, bool down);
 bool translateShellKey(const Message& message) {
     if (message.message != ui::WM_KEYDOWN && message.message != ui::WM_KEYUP) {
         return false;
+    }
+    // An open message box takes every key first: nothing under it acts.
+    if (MessageBoxWindow::takeKey(message)) {
+        return true;
     }
     const auto vk = static_cast<std::uint32_t>(message.wParam);
     const bool down = message.message == ui::WM_KEYDOWN;
