@@ -817,6 +817,14 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
         const std::u16string last = boxes_.empty() ? std::u16string() : boxes_.back();
         boxes_.clear();
         if (!contains(last, utf16(w[1]))) return "the last message box was \"" + toUtf8(last) + "\"";
+    } else if (op == "expect-no-popup") {
+        // Nothing shown over the frame but its menu bar: no menu, calendar or dropped list.
+        const platform::WindowHandle bar = platform::shell::findMenuBar(frameWindow());
+        for (const platform::WindowHandle h : ui::getTopLevelWindows()) {
+            if (h != frameWindow() && h != bar && ui::isWindowVisible(h))
+                return "a window is shown over the frame: " + ui::getClassName(h) + " \"" +
+                       toUtf8(ui::getWindowText(h)) + "\"";
+        }
     } else if (op == "expect-box-title" && need(1)) {
         if (lastBoxTitle_ != utf16(w[1]))
             return "the last message box's title was \"" + toUtf8(lastBoxTitle_) + "\"";

@@ -71,6 +71,9 @@ public:
     const platform::ui::MessageMapBase& messageMap() const override;
     bool routeCommand(std::uint32_t id, std::uint32_t code) override;
 
+protected:
+    std::uint32_t backCommand() const override { return kCommandResultsBack; }
+
 private:
     platform::MsgResult OnCreate(std::uintptr_t, std::intptr_t);
     void OnSetFocus();

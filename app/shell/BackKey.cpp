@@ -1,0 +1,29 @@
+#include "app/shell/BackKey.h"
+
+#include "platform/controls/ControlMessages.h"
+#include "platform/controls/Controls.h"
+#include "platform/core/MessageLoop.h"
+#include "platform/shell/ShellMessages.h"
+#include "platform/ui/WindowTree.h"
+
+namespace pelorvant {
+
+namespace ui = platform::ui;
+namespace controls = platform::controls;
+
+bool deliverBackKey(platform::WindowHandle focus, platform::WindowHandle frame) {
+    // The platform's combo box knows no Back key: its dropped list closes without a choice.
+    if (focus != platform::kNullWindow && ui::getClassName(focus) == controls::kComboBoxClass &&
+        platform::sendMessage(focus, controls::CB_GETDROPPEDSTATE, 0, 0) != 0) {
+        platform::sendMessage(focus, controls::CB_SHOWDROPDOWN, 0, 0);
+        return true;
+    }
+    for (platform::WindowHandle w = focus; w != platform::kNullWindow && w != frame;
+         w = ui::getParent(w)) {
+        if (platform::sendMessage(w, platform::shell::WM_HOTKEY, 0, 0) != 0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace pelorvant
