@@ -398,6 +398,10 @@ public:
 
 private:
     MsgResult onFingerDown(std::uintptr_t, std::intptr_t lp) {
+        // A finger on a soft key does nothing under an open message box, as its key does not.
+        if (MessageBoxWindow::anyOpen()) {
+            return 0;
+        }
         const WindowHandle h = handle();
         auto b = barOf(h);
         if (b && b->doneButton &&

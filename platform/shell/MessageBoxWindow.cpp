@@ -174,6 +174,10 @@ bool MessageBoxWindow::takeKey(const Message& message) {
     return true;
 }
 
+bool MessageBoxWindow::anyOpen() {
+    return !openBoxes().empty();
+}
+
 void MessageBoxWindow::onKey(std::uint32_t message, std::uint32_t vk) {
     if (message == ui::WM_KEYDOWN) {
         if (vk == ui::VK_LEFT || vk == ui::VK_UP) {

@@ -28,6 +28,8 @@ public:
     // its release) answers No or OK; the soft keys and every other key do nothing, so nothing
     // under the box acts. False when no box is open.
     static bool takeKey(const Message& message);
+    // True while a box is open on this thread.
+    static bool anyOpen();
 
 private:
     MessageBoxWindow(const MessageBoxRequest& request, std::function<void(int)> onAnswer)

@@ -218,7 +218,20 @@ TEST_F(MessageBoxTest, TheChosenButtonAloneWearsTheDefaultFrame) {
     EXPECT_TRUE(looked);
 }
 
-// While the box is open the soft keys do nothing under it: no popup opens, no command goes.
+// A box asked from a worker is not modal, yet it owns the keys as well.
+TEST_F(MessageBoxTest, TheKeysAnswerABoxFromAWorker) {
+    std::atomic<int> answer{-1};
+    std::thread worker([&] { answer = messageBox(frame, u"Stáhnout?", u"Dotaz", MB_YESNO); });
+    ASSERT_TRUE(kit.pumpUntil([&] { return kit.find(u"Dotaz") != kNullWindow; }));
+    kit.key(ui::VK_RIGHT);
+    kit.key(ui::VK_RETURN);
+    ASSERT_TRUE(kit.pumpUntil([&] { return answer.load() != -1; }));
+    worker.join();
+    EXPECT_EQ(answer.load(), static_cast<int>(IDNO));
+}
+
+// While the box is open the soft keys, pressed or tapped, do nothing under it: no popup opens,
+// no command goes.
 TEST_F(MessageBoxTest, TheSoftKeysDoNotActUnderAnOpenBox) {
     using resources::MenuItemKind;
     static const resources::MenuItemTemplate items[] = {
@@ -242,9 +255,13 @@ TEST_F(MessageBoxTest, TheSoftKeysDoNotActUnderAnOpenBox) {
     ASSERT_NE(bar, kNullWindow);
     ui::setFocus(owner);
     bool popupOpened = false;
+    const Rect softKeys = ui::getWindowRect(bar);
     kit.duringModal([&] {
         kit.key(ui::VK_TSOFT2);
         kit.key(ui::VK_TSOFT1);
+        // And a finger on each soft key, as on a touch screen.
+        kit.tap(Point{softKeys.left + 10, softKeys.top + 5});
+        kit.tap(Point{softKeys.right - 10, softKeys.top + 5});
         kit.duringModal([&] {
             popupOpened = !openMenuPopups().empty();
             closeMenuPopups();
