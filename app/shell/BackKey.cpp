@@ -18,10 +18,12 @@ bool deliverBackKey(platform::WindowHandle focus, platform::WindowHandle frame) 
         platform::sendMessage(focus, controls::CB_SHOWDROPDOWN, 0, 0);
         return true;
     }
-    for (platform::WindowHandle w = focus; w != platform::kNullWindow && w != frame;
-         w = ui::getParent(w)) {
+    for (platform::WindowHandle w = focus; w != platform::kNullWindow && w != frame;) {
         if (platform::sendMessage(w, platform::shell::WM_HOTKEY, 0, 0) != 0)
             return true;
+        // From a popup (a choice asked over a view) on to the window it was opened over.
+        const platform::WindowHandle parent = ui::getParent(w);
+        w = parent != platform::kNullWindow ? parent : ui::getOwner(w);
     }
     return false;
 }

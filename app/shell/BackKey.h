@@ -8,7 +8,8 @@
 namespace pelorvant {
 
 // Offers the key to the focus and then to each of its parents below `frame` (as WM_HOTKEY,
-// wParam and lParam 0) until one takes it (answers non-zero); true when one did.
+// wParam and lParam 0; from a popup on to its owner) until one takes it (answers non-zero);
+// true when one did.
 bool deliverBackKey(platform::WindowHandle focus, platform::WindowHandle frame);
 
 }  // namespace pelorvant

@@ -72,7 +72,8 @@ public:
     bool routeCommand(std::uint32_t id, std::uint32_t code) override;
 
 protected:
-    std::uint32_t backCommand() const override { return kCommandResultsBack; }
+    // "Zpět"; while the choice popup asks, its "Storno".
+    std::uint32_t backCommand() const override;
 
 private:
     platform::MsgResult OnCreate(std::uintptr_t, std::intptr_t);
