@@ -5,7 +5,6 @@
 
 #include "platform/shell/MenuBar.h"
 #include "platform/shell/ShellMessages.h"
-
 #include "platform/ui/Focus.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
