@@ -112,7 +112,7 @@ MsgResult cBackKeyEdit::onMessage(std::uint32_t message, std::uintptr_t wParam,
         }
         case shell::WM_HOTKEY:
             deleteBeforeCaret();
-            return 0;
+            return 1;
         case ui::WM_KEYDOWN:
             if (wParam == ui::VK_DOWN || wParam == ui::VK_UP) {
                 platform::sendMessage(ui::getParent(handle()), WM_MOVE_FOCUS,

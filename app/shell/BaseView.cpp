@@ -1,7 +1,10 @@
 #include "app/shell/BaseView.h"
 
+#include "app/shell/FieldControls.h"
 #include "app/shell/ShellWindowClass.h"
 
+#include "platform/shell/MenuBar.h"
+#include "platform/shell/ShellMessages.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
@@ -37,6 +40,21 @@ void cBaseView::ShowView(int showCommand) {
 }
 
 void cBaseView::Layout(unsigned, int, int) {}
+
+bool cBaseView::OnBackKey() {
+    const std::uint32_t command = backCommand();
+    const WindowHandle frame = topLevelWindow(handle());
+    // Only while the soft key is there: the Back key does what the screen offers, no more.
+    if (command == 0 ||
+        !platform::shell::menuBarOffers(platform::shell::findMenuBar(frame), command))
+        return false;
+    platform::sendMessage(frame, ui::WM_COMMAND, command, 0);
+    return true;
+}
+
+MsgResult cBaseView::OnHotKey(std::uintptr_t, std::intptr_t) {
+    return OnBackKey() ? 1 : 0;
+}
 
 bool cBaseView::Refresh() {
     return true;
@@ -98,7 +116,8 @@ MsgResult cBaseView::OnMoveFocus(std::uintptr_t wParam, std::intptr_t lParam) {
 
 const ui::MessageMapBase& cBaseView::messageMap() const {
     static const auto map = ui::MessageMap<cBaseView>(&WindowObject::messageMap())
-                                .message(ui::WM_PAINT, &cBaseView::OnPaint);
+                                .message(ui::WM_PAINT, &cBaseView::OnPaint)
+                                .message(platform::shell::WM_HOTKEY, &cBaseView::OnHotKey);
     return map;
 }
 

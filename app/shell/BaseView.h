@@ -60,11 +60,18 @@ public:
 
 protected:
     void OnPaint();
+    // The Back key that nothing nearer the focus took (it comes as WM_HOTKEY): true when the
+    // view acted on it. By default the view gives its back command (backCommand) as its soft
+    // key would.
+    virtual bool OnBackKey();
+    // The command of the view's soft key that goes back one screen ("Zpět"); 0 for none.
+    virtual std::uint32_t backCommand() const { return 0; }
     // The WM_MOVE_FOCUS handler that pages register: backwards when wParam is 1.
     MsgResult OnMoveFocus(std::uintptr_t wParam, std::intptr_t lParam);
 
 private:
     bool canFocus(int index) const;
+    MsgResult OnHotKey(std::uintptr_t, std::intptr_t);
 };
 
 }  // namespace pelorvant

@@ -12,10 +12,12 @@
 #include "platform/controls/MonthCalendar.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/resources/StringTable.h"
+#include "platform/shell/ShellMessages.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 
 #include <algorithm>
 
@@ -49,9 +51,15 @@ MsgResult cMonthCalendar::onMessage(std::uint32_t message, std::uintptr_t wParam
         popup_.pick();
         return 0;
     }
-    if (message == ui::WM_KEYUP && wParam == ui::VK_ESCAPE) {
+    if ((message == ui::WM_KEYUP && wParam == ui::VK_ESCAPE) ||
+        message == platform::shell::WM_HOTKEY) {
+        // Back, as the main frame hands it on, or Escape where no menu bar takes it: closes
+        // without an answer, and the field has the focus again.
+        const platform::WindowHandle field = popup_.field;
         popup_.close();
-        return 0;
+        if (field != platform::kNullWindow && ui::isUiWindow(field))
+            ui::setFocus(field);
+        return message == platform::shell::WM_HOTKEY ? 1 : 0;
     }
     if (message == ui::WM_KILLFOCUS) {
         // The focus went elsewhere (a tap on the page, another view): the popup goes too.

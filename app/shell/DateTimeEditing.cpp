@@ -84,7 +84,12 @@ int writeDigitKeypad(DateTimeParts& parts, int position, int digit) {
         default:
             return position;
     }
-    return std::min(position + (decided ? 2 : 1), kLastPosition);
+    const int next = position + (decided ? 2 : 1);
+    // Digits typed into the time stay in it: the date is reached with Right, never by typing
+    // one digit too many.
+    if (position < kPositionDay)
+        return std::min(next, kPositionDay - 1);
+    return std::min(next, kLastPosition);
 }
 
 int writeDigitTouch(DateTimeParts& parts, int position, int digit) {

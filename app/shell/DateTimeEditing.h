@@ -20,7 +20,7 @@ inline constexpr int kPositionYear = 8;
 inline constexpr int kLastPosition = 9;
 
 // Keypad: writes the digit at the position and returns the next position (one on, or two when
-// the digit decides the whole field; never past 9).
+// the digit decides the whole field; never past 9, and from the time never into the date).
 int writeDigitKeypad(DateTimeParts& parts, int position, int digit);
 // Touch screen: the position stands for a field, an odd one while the field waits for its
 // second digit. Returns the new position.

@@ -13,6 +13,7 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 
 namespace pelorvant {
 
@@ -132,6 +133,18 @@ void cImageMessageBoxView::menuDoneClick() {
     const auto row = platform::sendMessage(rowList.handle(), controls::LVM_GETSELECTIONMARK, 0, 0);
     platform::sendMessage(asker, WM_LIST_CHOICE_DONE, static_cast<std::uintptr_t>(row), 0);
     showStrip = false;
+}
+
+bool cImageMessageBoxView::OnBackKey() {
+    if (!(ui::getStyle(rowList.handle()) & ui::WS_VISIBLE)) {
+        menuOkClick();
+        return true;
+    }
+    switchTo(returnView, returnMenu);
+    if (asker != platform::kNullWindow && ui::isUiWindow(asker))
+        ui::setFocus(asker);
+    showStrip = false;
+    return true;
 }
 
 void cImageMessageBoxView::OnListBoxReturn() {

@@ -54,6 +54,10 @@ public:
 
     const platform::ui::MessageMapBase& messageMap() const override;
 
+protected:
+    // Back returns as "Ok" does; from a list, without a choice.
+    bool OnBackKey() override;
+
 private:
     void switchTo(int viewId, int menuId);
     platform::MsgResult OnCreate(std::uintptr_t, std::intptr_t);

@@ -48,9 +48,13 @@ MsgResult cTextBoxDisplay::OnKeyDown(std::uintptr_t key, std::intptr_t) {
 }
 
 MsgResult cTextBoxDisplay::OnHotKey(std::uintptr_t, std::intptr_t) {
-    // The back key, taken over from the menu bar: deletes the last key like Backspace.
-    box_.onBoxKey(ui::VK_BACK);
-    return 0;
+    // The back key, taken over from the menu bar: closes the favourites drop-down, else
+    // deletes the last key like Backspace (the suggestions follow what is left).
+    if (box_.favouritesMode && box_.listShown())
+        box_.hideList();
+    else
+        box_.onBoxKey(ui::VK_BACK);
+    return 1;
 }
 
 MsgResult cTextBoxDisplay::OnTap(std::uintptr_t, std::intptr_t) {

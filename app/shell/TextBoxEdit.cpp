@@ -159,9 +159,13 @@ MsgResult cTextBoxEdit::onMessage(std::uint32_t message, std::uintptr_t wParam,
             }
             return callControl(message, wParam, lParam);
         case platform::shell::WM_HOTKEY:
-            // The back key, taken over from the menu bar, deletes like Backspace.
-            onChar(ui::VK_BACK, 0);
-            return 0;
+            // The back key, taken over from the menu bar: closes the favourites drop-down,
+            // else deletes like Backspace (the suggestions follow what is left).
+            if (box_.favouritesMode && box_.listShown())
+                box_.hideList();
+            else
+                onChar(ui::VK_BACK, 0);
+            return 1;
         case ui::WM_KEYDOWN:
         case ui::WM_KEYUP:
             return onKey(message, wParam, lParam);

@@ -168,7 +168,7 @@ MsgResult cTextBoxList::OnHotKey(std::uintptr_t, std::intptr_t) {
     // The back key, taken over by the box: the list goes and the box has the focus again.
     hide();
     ui::setFocus(box_.handle());
-    return 0;
+    return 1;
 }
 
 MsgResult cTextBoxList::OnPress(std::uintptr_t wParam, std::intptr_t lParam) {

@@ -4,6 +4,7 @@
 #include "platform/controls/ControlStyle.h"
 #include "platform/controls/ControlWindow.h"
 #include "platform/controls/ListPainter.h"
+#include "platform/shell/MessageBoxWindow.h"
 #include "platform/shell/PopupMenu.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/ui/Capture.h"
@@ -154,6 +155,10 @@ void closeFrom(std::size_t level) {
         ui::destroyWindow(w);
     }
     if (!popups.empty()) {
+        // A parent that gave its place to the nested popup comes back.
+        if (!ui::isWindowVisible(popups.back().window)) {
+            ui::showWindow(popups.back().window, ui::SW_SHOW);
+        }
         ui::setCapture(popups.back().window);
     }
 }
@@ -191,6 +196,32 @@ void openPopup(MenuPtr menu, Point anchor, bool alignRight, bool above) {
     ui::setCapture(w);
 }
 
+// Opens the nested popup of item `position` of popup `level` beside its parent: to its right,
+// else to its left. Where neither side has room, the parent moves aside when both fit side by
+// side; on a screen too narrow for both, the nested popup takes the parent's place (the parent
+// hides until it closes), so that no popup ever covers part of another.
+void openNested(std::size_t level, const MenuPtr& menu, int position) {
+    const WindowHandle parent = shell().popups[level].window;
+    const Rect r = ui::getWindowRect(parent);
+    const int width = popupSize(*menu).width;
+    const int screen = ui::screenSize().width;
+    const int y = r.top + itemTop(*shell().popups[level].menu, position);
+    if (r.right + width <= screen) {
+        openPopup(menu, Point{r.right, y}, false, false);
+    } else if (r.left >= width) {
+        openPopup(menu, Point{r.left, y}, true, false);
+    } else if (r.width() + width <= screen) {
+        const int left = screen - width - r.width();
+        ui::moveWindow(parent, left, r.top, r.width(), r.height());
+        openPopup(menu, Point{left + r.width(), y}, false, false);
+    } else {
+        ui::showWindow(parent, ui::SW_HIDE);
+        // Where the parent stood: against the same edge, its bottom on the parent's bottom.
+        const bool rightEdge = r.left + width > screen;
+        openPopup(menu, Point{rightEdge ? r.right : r.left, r.bottom}, rightEdge, true);
+    }
+}
+
 std::size_t levelOf(WindowHandle w) {
     const auto& popups = shell().popups;
     for (std::size_t i = 0; i < popups.size(); ++i) {
@@ -215,10 +246,7 @@ void choose(std::size_t level, int position) {
         closeFrom(level + 1);
         popups[level].highlight = position;
         ui::invalidateRect(popups[level].window);
-        const Rect r = ui::getWindowRect(popups[level].window);
-        const Point anchor{r.right, r.top + itemTop(*menu, position)};
-        const bool noRoom = r.right + popupSize(*item->popup).width > ui::screenSize().width;
-        openPopup(item->popup, noRoom ? Point{r.left, anchor.y} : anchor, noRoom, false);
+        openNested(level, item->popup, position);
         return;
     }
     const std::uint32_t id = item->id;
@@ -341,7 +369,7 @@ private:
             ui::clientToScreen(handle(), Point{ui::xOfLParam(lp), ui::yOfLParam(lp)});
         for (std::size_t k = popups.size(); k-- > 0;) {
             const Rect r = ui::getWindowRect(popups[k].window);
-            if (r.contains(screen)) {
+            if (ui::isWindowVisible(popups[k].window) && r.contains(screen)) {
                 const Point local = ui::screenToClient(popups[k].window, screen);
                 choose(k, itemAt(*popups[k].menu, local.y));
                 return 0;
@@ -370,6 +398,10 @@ public:
 
 private:
     MsgResult onFingerDown(std::uintptr_t, std::intptr_t lp) {
+        // A finger on a soft key does nothing under an open message box, as its key does not.
+        if (MessageBoxWindow::anyOpen()) {
+            return 0;
+        }
         const WindowHandle h = handle();
         auto b = barOf(h);
         if (b && b->doneButton &&
@@ -575,22 +607,28 @@ bool translateShellKey(const Message& message) {
     if (message.message != ui::WM_KEYDOWN && message.message != ui::WM_KEYUP) {
         return false;
     }
+    // An open message box takes every key first: nothing under it acts.
+    if (MessageBoxWindow::takeKey(message)) {
+        return true;
+    }
     const auto vk = static_cast<std::uint32_t>(message.wParam);
     const bool down = message.message == ui::WM_KEYDOWN;
     auto& taken = shell().keysTaken;
-    // An overridden key is reported on release as well; the others' release just follows.
-    const auto bar = activeBar();
-    const bool overridden = shell().popups.empty() && bar && bar->overrides.count(vk) != 0 &&
-                            bar->overrides.at(vk) != 0;
-    if (overridden) {
-        return shellKey(vk, down);
-    }
+    // The release of a key whose press the shell took (Back closing a popup) goes nowhere:
+    // nothing under the closed popup hears half a key.
     if (!down) {
         const auto it = std::find(taken.begin(), taken.end(), vk);
         if (it != taken.end()) {
             taken.erase(it);
             return true;
         }
+    }
+    // An overridden key is reported on release as well; the others' release just follows.
+    const auto bar = activeBar();
+    const bool overridden = shell().popups.empty() && bar && bar->overrides.count(vk) != 0 &&
+                            bar->overrides.at(vk) != 0;
+    if (overridden) {
+        return shellKey(vk, down);
     }
     const bool took = shellKey(vk, down);
     if (took && down && std::find(taken.begin(), taken.end(), vk) == taken.end()) {

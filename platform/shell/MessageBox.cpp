@@ -91,21 +91,8 @@ int runModal(const MessageBoxRequest& request) {
     if (ownerWasEnabled) {
         ui::enableWindow(request.owner, false);
     }
-    // Escape answers with the last button; the soft keys and popups still get their keys.
-    ui::addPreTranslateFilter(translateShellKey);
-    const ui::ModalEnd end = ui::runModalLoop(
-        [&done] { return done; },
-        [box](const Message& m) {
-            if (m.message != ui::WM_KEYDOWN || m.wParam != ui::VK_ESCAPE || !ui::isUiWindow(box)) {
-                return false;
-            }
-            const auto kids = ui::getChildren(box);
-            if (kids.empty()) {
-                return false;
-            }
-            sendMessage(box, ui::WM_COMMAND, ui::getDlgCtrlId(kids.front()));
-            return true;
-        });
+    // The box owns the keys until it is answered; the menu bar's soft keys do not act under it.
+    const ui::ModalEnd end = ui::runModalLoop([&done] { return done; }, &MessageBoxWindow::takeKey);
     if (end == ui::ModalEnd::Quit) {
         ui::destroyWindow(box);
     }
@@ -182,6 +169,10 @@ void stopMessageBoxRelay() {
 
 void setMessageBoxAnswerer(MessageBoxAnswerer a) {
     answerer() = std::move(a);
+}
+
+int showMessageBoxModal(const MessageBoxRequest& request) {
+    return runModal(request);
 }
 
 int messageBox(WindowHandle owner, std::u16string_view text, std::u16string_view caption,

@@ -44,6 +44,10 @@ void startMessageBoxRelay();
 void stopMessageBoxRelay();
 // An empty function shows real boxes again.
 void setMessageBoxAnswerer(MessageBoxAnswerer answerer);
+// Shows the box on the screen and waits for its answer, whatever answerer is set: an answerer
+// that lets the test's person answer a box with the keys or a finger calls it. On the
+// user-interface thread only.
+int showMessageBoxModal(const MessageBoxRequest& request);
 
 // Returns IDOK, IDYES or IDNO; 0 when no box could be shown.
 int messageBox(WindowHandle owner, std::u16string_view text, std::u16string_view caption,

@@ -8,12 +8,15 @@
 #include "platform/shell/MessageBoxLayout.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/MessageFilters.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiMessages.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +37,25 @@ bool isYesNo(unsigned type) {
     return (type & 0xF) == MB_YESNO;
 }
 
+// The boxes open on this thread, the last opened on top.
+std::vector<MessageBoxWindow*>& openBoxes() {
+    thread_local std::vector<MessageBoxWindow*> boxes;
+    return boxes;
+}
+
+// The box's buttons as they stand, left to right.
+std::vector<WindowHandle> buttonsOf(WindowHandle box) {
+    std::vector<WindowHandle> buttons = ui::getChildren(box);
+    std::sort(buttons.begin(), buttons.end(), [](WindowHandle a, WindowHandle b) {
+        return ui::getWindowRect(a).left < ui::getWindowRect(b).left;
+    });
+    return buttons;
+}
+
+bool isKeyMessage(std::uint32_t message) {
+    return message == ui::WM_KEYDOWN || message == ui::WM_KEYUP || message == ui::WM_CHAR;
+}
+
 }  // namespace
 
 WindowHandle MessageBoxWindow::open(const MessageBoxRequest& request,
@@ -51,6 +73,9 @@ WindowHandle MessageBoxWindow::open(const MessageBoxRequest& request,
         delete box;
         return kNullWindow;
     }
+    openBoxes().push_back(box);
+    // The keys come to the box also where no menu bar or modal loop hands them to it.
+    ui::addPreTranslateFilter(&MessageBoxWindow::takeKey);
     box->addButtons();
     return box->handle();
 }
@@ -140,7 +165,62 @@ MsgResult MessageBoxWindow::onClose(std::uintptr_t, std::intptr_t) {
     return 0;
 }
 
+bool MessageBoxWindow::takeKey(const Message& message) {
+    auto& boxes = openBoxes();
+    if (boxes.empty() || !isKeyMessage(message.message)) {
+        return false;
+    }
+    boxes.back()->onKey(message.message, static_cast<std::uint32_t>(message.wParam));
+    return true;
+}
+
+bool MessageBoxWindow::anyOpen() {
+    return !openBoxes().empty();
+}
+
+void MessageBoxWindow::onKey(std::uint32_t message, std::uint32_t vk) {
+    if (message == ui::WM_KEYDOWN) {
+        if (vk == ui::VK_LEFT || vk == ui::VK_UP) {
+            moveFocus(-1);
+        } else if (vk == ui::VK_RIGHT || vk == ui::VK_DOWN) {
+            moveFocus(1);
+        } else if (vk == ui::VK_RETURN) {
+            const WindowHandle focus = ui::getFocus();
+            const auto buttons = buttonsOf(handle());
+            const bool own = std::find(buttons.begin(), buttons.end(), focus) != buttons.end();
+            if (!buttons.empty()) {
+                answer(static_cast<int>(ui::getDlgCtrlId(own ? focus : buttons.front())));
+            }
+        }
+    } else if (message == ui::WM_KEYUP && vk == ui::VK_ESCAPE) {
+        // On the release: the press's release must not reach what is under the box.
+        answer(isYesNo(request_.type) ? IDNO : IDOK);
+    }
+}
+
+void MessageBoxWindow::moveFocus(int step) {
+    const auto buttons = buttonsOf(handle());
+    if (buttons.empty()) {
+        return;
+    }
+    const auto at = std::find(buttons.begin(), buttons.end(), ui::getFocus());
+    const int from = at == buttons.end() ? 0 : static_cast<int>(at - buttons.begin());
+    const int to = std::clamp(from + step, 0, static_cast<int>(buttons.size()) - 1);
+    // The chosen button is the default one: it alone wears the default button's frame.
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const std::uint32_t style = ui::getStyle(buttons[i]) & ~ctl::BS_TYPEMASK;
+        ui::setStyle(buttons[i], style | (static_cast<int>(i) == to ? ctl::BS_DEFPUSHBUTTON : 0u));
+        ui::invalidateRect(buttons[i]);
+    }
+    ui::setFocus(buttons[static_cast<std::size_t>(to)]);
+}
+
 MsgResult MessageBoxWindow::onDestroy(std::uintptr_t, std::intptr_t) {
+    auto& boxes = openBoxes();
+    boxes.erase(std::remove(boxes.begin(), boxes.end(), this), boxes.end());
+    if (boxes.empty()) {
+        ui::removePreTranslateFilter(&MessageBoxWindow::takeKey);
+    }
     // Destroyed from outside (its owner went): the asker must not wait forever.
     if (!answered_) {
         answered_ = true;

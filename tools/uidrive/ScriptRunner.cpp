@@ -158,6 +158,9 @@ void collectVisible(platform::WindowHandle root, std::uintptr_t id,
         collectVisible(child, id, out);
 }
 
+// The queued answer of a box that the keys of "answer-keys" answer.
+constexpr int kAnswerByKeys = -1;
+
 // Real time a worker may take before "wait" gives up on it.
 constexpr auto kWorkerPatience = std::chrono::seconds(60);
 
@@ -209,6 +212,7 @@ ScriptRunner::ScriptRunner(DriveOptions options) : options_(std::move(options)),
     pelorvant::setCalendarService(&calendar_);
     platform::shell::setMessageBoxAnswerer([this](const platform::shell::MessageBoxRequest& request) {
         boxes_.push_back(request.text);
+        lastBoxTitle_ = request.caption;
         boxesToCheck_.push_back(request.text);
         boxesToCheck_.push_back(request.caption);
         const bool yesNo = (request.type & 0xF) == platform::shell::MB_YESNO;
@@ -218,6 +222,8 @@ ScriptRunner::ScriptRunner(DriveOptions options) : options_(std::move(options)),
         }
         const int answer = answers_.front();
         answers_.pop_front();
+        if (answer == kAnswerByKeys)
+            return boxKeys_.answer(request);
         return answer;
     });
 }
@@ -457,6 +463,24 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
         const auto it = answers.find(w[1]);
         if (it == answers.end()) return "answer yes, no or ok";
         answers_.push_back(it->second);
+        return {};
+    }
+    if (op == "answer-keys" && need(1)) {
+        // KEY... and FILE.png: the keys pressed while the next box is open, and the shots
+        // taken of it between them.
+        std::vector<BoxKeys::Press> presses;
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            if (w[i].ends_with(".png")) {
+                presses.push_back({0, w[i]});
+                continue;
+            }
+            const auto it = keyNames().find(w[i]);
+            if (it == keyNames().end())
+                return "unknown key " + w[i];
+            presses.push_back({it->second, {}});
+        }
+        boxKeys_.queue(std::move(presses));
+        answers_.push_back(kAnswerByKeys);
         return {};
     }
     if (op == "preset" && need(2)) {
@@ -825,6 +849,17 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
         const std::u16string last = boxes_.empty() ? std::u16string() : boxes_.back();
         boxes_.clear();
         if (!contains(last, utf16(w[1]))) return "the last message box was \"" + toUtf8(last) + "\"";
+    } else if (op == "expect-no-popup") {
+        // Nothing shown over the frame but its menu bar: no menu, calendar or dropped list.
+        const platform::WindowHandle bar = platform::shell::findMenuBar(frameWindow());
+        for (const platform::WindowHandle h : ui::getTopLevelWindows()) {
+            if (h != frameWindow() && h != bar && ui::isWindowVisible(h))
+                return "a window is shown over the frame: " + ui::getClassName(h) + " \"" +
+                       toUtf8(ui::getWindowText(h)) + "\"";
+        }
+    } else if (op == "expect-box-title" && need(1)) {
+        if (lastBoxTitle_ != utf16(w[1]))
+            return "the last message box's title was \"" + toUtf8(lastBoxTitle_) + "\"";
     } else if (op == "expect-no-box") {
         const std::u16string last = boxes_.empty() ? std::u16string() : boxes_.back();
         if (!boxes_.empty()) {
@@ -923,7 +958,7 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
         failed.swap(unexpectedBox_);
         return failed;
     }
-    return {};
+    return boxKeys_.takeFault();
 }
 
 std::string ScriptRunner::gpsStep(const std::vector<std::string>& w) {

@@ -8,6 +8,7 @@
 #include "platform/services/launcher/DesktopOpener.h"
 #include "platform/services/process/ProcessLauncher.h"
 #include "platform/testkit/UiTestKit.h"
+#include "tools/uidrive/BoxKeys.h"
 #include "tools/uidrive/DriveDevices.h"
 #include "tools/uidrive/FaultSteps.h"
 
@@ -86,12 +87,15 @@ private:
     bool started_ = false;
     std::deque<int> answers_;
     std::vector<std::u16string> boxes_;
+    std::u16string lastBoxTitle_;  // the caption of the last box shown
     // The texts and captions of the boxes shown since the last language check.
     std::vector<std::u16string> boxesToCheck_;
     std::unique_ptr<LanguageCheck> language_;
     // The shown texts, menu items and boxes that are not in the program's language; "" when all are.
     std::string languageFaults();
     std::string unexpectedBox_;
+    // The boxes a person answers with the keys ("answer-keys"), in the order of answers_.
+    BoxKeys boxKeys_{kit_, options_.shots};
     DriveHooks hooks_;
     std::map<std::filesystem::path, std::string> snapshot_;
     // The update server of "serve" and "offer": a loopback server over a folder mkupdate fills.

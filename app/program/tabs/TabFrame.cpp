@@ -2,6 +2,7 @@
 
 #include "app/core/ExceptionExit.h"
 #include "app/core/PrivateMessages.h"
+#include "app/shell/BackKey.h"
 #include "app/shell/FatalError.h"
 #include "app/shell/LayoutFlags.h"
 #include "app/shell/ShellSettings.h"
@@ -151,7 +152,7 @@ MsgResult cTabFrame::OnHotKey(std::uintptr_t, std::intptr_t lParam) {
     const auto modifiers = static_cast<unsigned>(lParam & 0xFFFF);
     const auto key = static_cast<std::uint32_t>((lParam >> 16) & 0xFFFF);
     if (key == ui::VK_ESCAPE && modifiers == platform::shell::MOD_KEYUP) {
-        platform::sendMessage(ui::getFocus(), platform::shell::WM_HOTKEY, 0, 0);
+        deliverBackKey(ui::getFocus(), handle());
     }
     return 0;
 }

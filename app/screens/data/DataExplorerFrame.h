@@ -35,6 +35,9 @@ public:
 
     const platform::ui::MessageMapBase& messageMap() const override;
 
+protected:
+    std::uint32_t backCommand() const override { return kCommandBack; }
+
 private:
     void menuBackClick();
     platform::MsgResult OnUpdateCheckDone(std::uintptr_t fetched, std::intptr_t);

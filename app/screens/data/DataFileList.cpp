@@ -22,6 +22,7 @@ using platform::resources::loadResString;
 namespace {
 
 constexpr std::uint32_t kTextDeleteQuestion = 407;
+constexpr std::uint32_t kTextDeleteSelectedQuestion = 12420;
 constexpr std::uint32_t kTextDeleteButton = 406;
 constexpr std::uint32_t kTextWarning = 344;
 constexpr std::uint32_t kTextDroppedSets = 12326;
@@ -64,16 +65,32 @@ void cDataFileList::showDetails(int row) {
 }
 
 void cDataFileList::DeleteMarked() {
+    const auto& headers = context_.data->headers();
+    const auto listed = [&headers](int row) {
+        return row >= 0 && row < static_cast<int>(headers.size());
+    };
+    // The checked rows; with none checked, the selected row alone.
+    const bool anyChecked = !list.GetCheckedItems(true).empty();
+    std::vector<int> rows;
+    for (int row : list.GetCheckedItems(false)) {
+        if (listed(row))
+            rows.push_back(row);
+    }
+    // Nothing listed or selected: there is nothing to ask about.
+    if (rows.empty())
+        return;
+    // Without a check the question names the one file it would delete.
+    const std::u16string question =
+        anyChecked ? loadResString(kTextDeleteQuestion)
+                   : resStringWith(kTextDeleteSelectedQuestion,
+                                   headers[static_cast<std::size_t>(rows.front())].title);
     const int answer =
-        platform::shell::messageBox(mainFrameWindow(), loadResString(kTextDeleteQuestion), u"",
+        platform::shell::messageBox(mainFrameWindow(), question, loadResString(kTextDeleteButton),
                                     platform::shell::MB_YESNO | platform::shell::MB_ICONQUESTION);
     std::vector<std::u16string> dropped;
     if (answer == platform::shell::IDYES) {
-        const auto& headers = context_.data->headers();
         std::vector<std::int32_t> deleted;
-        for (int row : list.GetCheckedItems(false)) {
-            if (row < 0 || row >= static_cast<int>(headers.size()))
-                continue;
+        for (int row : rows) {
             const std::filesystem::path& file = headers[static_cast<std::size_t>(row)].filePath;
             std::error_code ec;
             std::filesystem::remove(file, ec);

@@ -41,10 +41,17 @@ constexpr std::uint32_t kTextUpdateButton = 293;
 constexpr std::uint32_t kTextDownloadButton = 291;
 constexpr std::uint32_t kTextUpdateTab = 294;
 constexpr std::uint32_t kTextDownloadTab = 295;
+constexpr std::uint32_t kTextProgramTitle = 128;
+constexpr std::uint32_t kTextError = 162;
 
 void showBox(std::u16string_view text) {
-    platform::shell::messageBox(mainFrameWindow(), text, u"",
+    platform::shell::messageBox(mainFrameWindow(), text, loadResString(kTextProgramTitle),
                                 platform::shell::MB_OK | platform::shell::MB_ICONINFORMATION);
+}
+
+void showFailure(std::u16string_view text) {
+    platform::shell::messageBox(mainFrameWindow(), text, loadResString(kTextError),
+                                platform::shell::MB_OK | platform::shell::MB_ICONERROR);
 }
 
 }  // namespace
@@ -72,7 +79,7 @@ MsgResult cDataFrame::OnUpdateCheckDone(std::uintptr_t fetched, std::intptr_t) {
     if (fetched != 1) {
         // The network is blamed only when it failed; a cancel says nothing.
         if (tab && !tab->progressView().updateCheckFailure().empty())
-            showBox(tab->progressView().updateCheckFailure());
+            showFailure(tab->progressView().updateCheckFailure());
         if (tab)
             tab->showView(returnView_, -1);
         return 0;

@@ -51,6 +51,9 @@ public:
 
     const platform::ui::MessageMapBase& messageMap() const override;
 
+protected:
+    std::uint32_t backCommand() const override { return kCommandBack; }
+
 private:
     platform::MsgResult OnUpdateCheckDone(std::uintptr_t fetched, std::intptr_t);
     void OnItemChanged(const platform::ui::NotifyHeader& header, platform::MsgResult& result);

@@ -5,6 +5,8 @@
 #include "app/core/TextConversion.h"
 #include "platform/resources/StringTable.h"
 
+#include <algorithm>
+
 namespace pelorvant {
 namespace {
 
@@ -34,7 +36,9 @@ std::u16string offeredRowDetails(int fontHeight, std::u16string_view rowText,
 std::u16string installedFileDetails(int fontHeight, const std::filesystem::path& file) {
     const int reduced = static_cast<int>(fontHeight * 0.8);
     const std::int64_t bytes = getFileSize(file);
-    const std::int64_t kilobytes = bytes > 0 ? bytes / 1024 : 0;
+    // Whole kilobytes, cut down; a file under one kilobyte that holds anything shows 1, not
+    // the 0 that an empty file (or one that cannot be read) shows.
+    const std::int64_t kilobytes = bytes > 0 ? std::max<std::int64_t>(bytes / 1024, 1) : 0;
     // The label draws a line's text a pixel further left for every tag at the line's start,
     // which cut the path's leading "/" at the caption's edge: the tags of the path and of the
     // size go at the end of the line before, so that those lines begin with their text.

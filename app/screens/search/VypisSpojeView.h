@@ -60,6 +60,9 @@ public:
 
     const platform::ui::MessageMapBase& messageMap() const override;
 
+protected:
+    std::uint32_t backCommand() const override { return kCommandListingOk; }
+
 private:
     platform::MsgResult OnCreate(std::uintptr_t, std::intptr_t);
     platform::MsgResult OnSetFocusFrom(std::uintptr_t from, std::intptr_t);

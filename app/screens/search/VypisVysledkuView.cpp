@@ -411,6 +411,10 @@ bool cVypisVysledkuView::routeCommand(std::uint32_t id, std::uint32_t code) {
     return cBaseView::routeCommand(id, code);
 }
 
+std::uint32_t cVypisVysledkuView::backCommand() const {
+    return choice_ && choice_->shown ? kCommandChoiceCancel : kCommandResultsBack;
+}
+
 const platform::ui::MessageMapBase& cVypisVysledkuView::messageMap() const {
     static const auto map = platform::ui::MessageMap<cVypisVysledkuView>(&cBaseView::messageMap())
                                 .message(ui::WM_CREATE, &cVypisVysledkuView::OnCreate)

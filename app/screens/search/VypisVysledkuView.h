@@ -71,6 +71,10 @@ public:
     const platform::ui::MessageMapBase& messageMap() const override;
     bool routeCommand(std::uint32_t id, std::uint32_t code) override;
 
+protected:
+    // "Zpět"; while the choice popup asks, its "Storno".
+    std::uint32_t backCommand() const override;
+
 private:
     platform::MsgResult OnCreate(std::uintptr_t, std::intptr_t);
     void OnSetFocus();

@@ -99,6 +99,11 @@ void cStopTimetableGrid::ScrollTo(int position) {
     cScrollList::ScrollTo(target);
 }
 
+void cStopTimetableGrid::ScrollLine(bool up) {
+    const int line = geometry_->lineHeight();
+    ScrollTo(std::max(0, scrollPos + (up ? -line : line)));
+}
+
 const StDeparture* cStopTimetableGrid::selectedDeparture() const {
     if (group_ == nullptr || selection_.column < 1) return nullptr;
     const auto& row = group_->hours[static_cast<std::size_t>(selection_.row)];

@@ -36,6 +36,8 @@ public:
     void relayout();
 
     void ScrollTo(int position) override;
+    // The scroll bar's arrows: one line of minutes up or down.
+    void ScrollLine(bool up) override;
 
     const HourGridGeometry& geometry() const { return *geometry_; }
     const GridSpacing& spacing() const { return spacing_; }

@@ -47,6 +47,9 @@ public:
 
     const platform::ui::MessageMapBase& messageMap() const override;
 
+protected:
+    std::uint32_t backCommand() const override { return kCommandStopTimetableBack; }
+
 private:
     MsgResult OnCreate(std::uintptr_t wParam, std::intptr_t lParam);
     void removePages();

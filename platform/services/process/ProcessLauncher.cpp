@@ -1,6 +1,10 @@
 #include "platform/services/process/ProcessLauncher.h"
 
 #include <spawn.h>
+#include <sys/wait.h>
+
+#include <cerrno>
+#include <thread>
 
 extern char** environ;
 
@@ -22,7 +26,16 @@ public:
         pid_t pid = 0;
         int result = ::posix_spawn(&pid, words[0].c_str(), nullptr, &attributes, argv.data(), environ);
         ::posix_spawnattr_destroy(&attributes);
-        return result == 0;
+        if (result != 0)
+            return false;
+        // Nobody waits for the started program, yet its end must be collected, or it stays
+        // behind as a defunct child for as long as this process runs.
+        std::thread([pid] {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+        return true;
     }
 };
 

@@ -12,7 +12,8 @@ class ProcessLauncher {
 public:
     virtual ~ProcessLauncher() = default;
     // Starts program with the arguments (argv[0] is the program's path) in the caller's
-    // environment, without waiting for it; false when it could not be started.
+    // environment, without waiting for it (its end is collected in the background, so it
+    // leaves no defunct child); false when it could not be started.
     virtual bool start(const std::filesystem::path& program, const std::vector<std::string>& args) = 0;
 };
 

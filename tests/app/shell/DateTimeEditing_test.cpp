@@ -43,8 +43,8 @@ TEST_F(DateTimeEditingTest, KeypadDigitAtEachPosition) {
         {0, 5, at(5, 34, 15, 11, 2009), 2},   // 5 decides the hour
         {1, 7, at(17, 34, 15, 11, 2009), 2},
         {2, 4, at(12, 44, 15, 11, 2009), 3},
-        {2, 7, at(12, 7, 15, 11, 2009), 4},
-        {3, 9, at(12, 39, 15, 11, 2009), 4},
+        {2, 7, at(12, 7, 15, 11, 2009), 3},  // the time keeps the caret
+        {3, 9, at(12, 39, 15, 11, 2009), 3},
         {4, 3, at(12, 34, 35, 11, 2009), 5},  // no range check here
         {4, 4, at(12, 34, 4, 11, 2009), 6},
         {5, 0, at(12, 34, 10, 11, 2009), 6},
@@ -58,6 +58,25 @@ TEST_F(DateTimeEditingTest, KeypadDigitAtEachPosition) {
         DateTimeParts p = start;
         EXPECT_EQ(writeDigitKeypad(p, c.position, c.digit), c.next) << c.position << "/" << c.digit;
         EXPECT_TRUE(p == c.expected) << c.position << "/" << c.digit;
+    }
+}
+
+TEST_F(DateTimeEditingTest, KeypadDigitsTypedIntoTheTimeNeverChangeTheDate) {
+    const struct {
+        const char* keys;
+        DateTimeParts expected;
+    } cases[] = {
+        {"074599", at(7, 49, 15, 11, 2009)},  // one digit too many stays in the minute
+        {"97", at(9, 7, 15, 11, 2009)},       // both fields decided by one digit each
+        {"23596", at(23, 56, 15, 11, 2009)},
+    };
+    for (const auto& c : cases) {
+        DateTimeParts p = at(12, 34, 15, 11, 2009);
+        int position = kPositionHour;
+        for (const char* k = c.keys; *k != 0; ++k)
+            position = writeDigitKeypad(p, position, *k - '0');
+        EXPECT_TRUE(p == c.expected) << c.keys;
+        EXPECT_LT(position, kPositionDay) << c.keys;
     }
 }
 

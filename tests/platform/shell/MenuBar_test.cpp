@@ -5,6 +5,7 @@
 #include "platform/controls/ControlStyle.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/shell/MenuFromTemplate.h"
+#include "platform/shell/PopupMenu.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/testkit/UiTestKit.h"
 #include "platform/ui/Focus.h"
@@ -143,6 +144,64 @@ TEST_F(MenuBarTest, KeysWalkThePopupsSkippingSeparators) {
     EXPECT_FALSE(key(ui::VK_DOWN));  // closed: keys go on to the program
 }
 
+TEST_F(MenuBarTest, ANestedPopupTooWideToStandBesideItsParentTakesItsPlace) {
+    auto* menu = reinterpret_cast<Menu*>(sendMessage(bar, SHCMBM_GETSUBMENU, 0, 402));
+    ASSERT_NE(menu, nullptr);
+    // Wider than the 108 pixels left of the parent (132 wide, against the right edge).
+    ASSERT_TRUE(menu->subMenu(2)->insert(0, MF_BYPOSITION, 502, u"Detailní aktualizace ČR..."));
+    key(ui::VK_TSOFT2);
+    key(ui::VK_DOWN);
+    key(ui::VK_DOWN);  // "Sub"
+    key(ui::VK_RIGHT);
+    const auto popups = openMenuPopups();
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_FALSE(ui::isWindowVisible(popups[0])) << "no popup covers part of another";
+    // Against the right edge above the bar, where its parent stood.
+    const Rect nested = ui::getWindowRect(popups[1]);
+    EXPECT_GT(nested.width(), 108);
+    EXPECT_EQ(nested.right, 240);
+    EXPECT_EQ(nested.bottom, 294);
+    key(ui::VK_LEFT);  // back to the parent, whole again
+    ASSERT_EQ(openMenuPopups().size(), 1u);
+    EXPECT_TRUE(ui::isWindowVisible(popups[0]));
+    EXPECT_EQ(ui::getWindowRect(popups[0]), (Rect{108, 224, 240, 294}));
+    key(ui::VK_RIGHT);
+    key(ui::VK_DOWN);
+    key(ui::VK_RETURN);
+    EXPECT_EQ(seen(), (Seen{"command 502"}));
+    EXPECT_TRUE(openMenuPopups().empty());
+}
+
+TEST_F(MenuBarTest, ANestedPopupWithoutRoomOnEitherSideMovesItsParentAside) {
+    const MenuPtr menu = menuBarMenu(bar)->subMenu(1);
+    ASSERT_NE(menu, nullptr);
+    // Ten letters: 60 and the room for a mark and an arrow, 102 wide; the parent is 132 wide.
+    ASSERT_TRUE(menu->subMenu(2)->insert(0, MF_BYPOSITION, 502, u"Abcdefghij"));
+    Rect parent;
+    Rect nested;
+    kit.duringModal([&] {
+        key(ui::VK_DOWN);
+        key(ui::VK_DOWN);  // "Sub"
+        key(ui::VK_RIGHT);
+        const auto popups = openMenuPopups();
+        ASSERT_EQ(popups.size(), 2u);
+        EXPECT_TRUE(ui::isWindowVisible(popups[0]));
+        parent = ui::getWindowRect(popups[0]);
+        nested = ui::getWindowRect(popups[1]);
+        key(ui::VK_ESCAPE);
+        key(ui::VK_ESCAPE);
+        // The keys went straight to the shell: a message wakes the menu's loop to see it closed.
+        postMessage(frame, platform::WM_USER);
+    });
+    // A context menu at x 60 leaves 60 pixels on its left and 48 on its right: neither holds
+    // the nested popup, so the pair stands side by side against the right edge.
+    EXPECT_EQ(trackPopupMenu(menu, TPM_RETURNCMD, 60, 100, frame), 0u);
+    EXPECT_EQ(parent.width(), 132);
+    EXPECT_EQ(nested.left, parent.right);
+    EXPECT_EQ(nested.right, 240);
+    EXPECT_EQ(nested.width(), 102);
+}
+
 TEST_F(MenuBarTest, ItemsChangedAtRunTimeShowTheNextTimeThePopupOpens) {
     auto* menu = reinterpret_cast<Menu*>(sendMessage(bar, SHCMBM_GETSUBMENU, 0, 402));
     ASSERT_NE(menu, nullptr);
@@ -191,6 +250,19 @@ TEST_F(MenuBarTest, BackKeyOverrideArrivesAsHotKeyOnPressAndRelease) {
     sendMessage(bar, SHCMBM_OVERRIDEKEY, ui::VK_ESCAPE, ui::makeLParam(SHMBOF_NODEFAULT, 0));
     EXPECT_FALSE(key(ui::VK_ESCAPE));
     EXPECT_EQ(seen().size(), 4u);
+}
+
+TEST_F(MenuBarTest, BackThatClosesAPopupIsNotHeardByTheProgram) {
+    sendMessage(bar, SHCMBM_OVERRIDEKEY, ui::VK_ESCAPE,
+                ui::makeLParam(SHMBOF_NODEFAULT | SHMBOF_NOTIFY, SHMBOF_NODEFAULT | SHMBOF_NOTIFY));
+    key(ui::VK_TSOFT2);
+    ASSERT_EQ(openMenuPopups().size(), 1u);
+    EXPECT_TRUE(key(ui::VK_ESCAPE));
+    EXPECT_TRUE(openMenuPopups().empty());
+    EXPECT_TRUE(seen().empty()) << seen().front();
+    // The next press is the program's again.
+    EXPECT_TRUE(key(ui::VK_ESCAPE));
+    EXPECT_EQ(seen(), (Seen{"hotkey 0 27", "hotkey 4096 27"}));
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include "platform/controls/Controls.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Thread.h"
+#include "platform/shell/MenuBar.h"
+#include "platform/shell/MenuFromTemplate.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/testkit/UiTestKit.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/UiMessages.h"
+#include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 
@@ -163,6 +167,113 @@ TEST_F(MessageBoxTest, ModalBoxOnTheInterfaceThreadHoldsTheOwnerUntilTapped) {
     EXPECT_FALSE(ownerEnabledMeanwhile);
     EXPECT_TRUE(ui::isWindowEnabled(frame));
     EXPECT_EQ(kit.find(u"Info"), kNullWindow);
+}
+
+// What a person on a keypad does with a modal box: the arrows choose the button, Return takes
+// the chosen one, Back answers No (OK in a box without a choice).
+TEST_F(MessageBoxTest, TheKeysChooseTheButtonAndBackAnswersNo) {
+    const struct {
+        unsigned type;
+        std::vector<std::uint32_t> keys;
+        unsigned answer;
+    } cases[] = {
+        {MB_YESNO, {ui::VK_RETURN}, IDYES},
+        {MB_YESNO, {ui::VK_RIGHT, ui::VK_RETURN}, IDNO},
+        {MB_YESNO, {ui::VK_DOWN, ui::VK_RETURN}, IDNO},
+        {MB_YESNO, {ui::VK_RIGHT, ui::VK_RIGHT, ui::VK_LEFT, ui::VK_RETURN}, IDYES},
+        {MB_YESNO, {ui::VK_ESCAPE}, IDNO},
+        {MB_YESNO, {ui::VK_LEFT, ui::VK_ESCAPE}, IDNO},
+        {MB_OK, {ui::VK_RIGHT, ui::VK_ESCAPE}, IDOK},
+    };
+    for (const auto& c : cases) {
+        kit.duringModal([&] {
+            for (const std::uint32_t key : c.keys)
+                kit.key(key);
+        });
+        EXPECT_EQ(messageBox(frame, u"Zavřít záložku?", u"Dotaz", c.type | MB_ICONQUESTION),
+                  static_cast<int>(c.answer))
+            << c.keys.size() << " keys, the last " << c.keys.back();
+        EXPECT_EQ(kit.find(u"Dotaz"), kNullWindow);
+    }
+}
+
+TEST_F(MessageBoxTest, TheChosenButtonAloneWearsTheDefaultFrame) {
+    bool looked = false;
+    kit.duringModal([&] {
+        kit.key(ui::VK_RIGHT);
+        kit.duringModal([&] {
+            kit.pump();
+            // The inner line of the double frame, halfway down each button's left edge.
+            const auto inner = [&](const std::u16string& text) {
+                const Rect r = ui::getWindowRect(kit.find(text));
+                return kit.screenshot().pixel(r.left + 1, (r.top + r.bottom) / 2);
+            };
+            EXPECT_EQ(inner(u"Ne"), controls::kFrameColor);
+            EXPECT_NE(inner(u"Ano"), controls::kFrameColor);
+            looked = true;
+            kit.key(ui::VK_RETURN);
+        });
+    });
+    EXPECT_EQ(messageBox(frame, u"Smazat?", u"Dotaz", MB_YESNO), static_cast<int>(IDNO));
+    EXPECT_TRUE(looked);
+}
+
+// A box asked from a worker is not modal, yet it owns the keys as well.
+TEST_F(MessageBoxTest, TheKeysAnswerABoxFromAWorker) {
+    std::atomic<int> answer{-1};
+    std::thread worker([&] { answer = messageBox(frame, u"Stáhnout?", u"Dotaz", MB_YESNO); });
+    ASSERT_TRUE(kit.pumpUntil([&] { return kit.find(u"Dotaz") != kNullWindow; }));
+    kit.key(ui::VK_RIGHT);
+    kit.key(ui::VK_RETURN);
+    ASSERT_TRUE(kit.pumpUntil([&] { return answer.load() != -1; }));
+    worker.join();
+    EXPECT_EQ(answer.load(), static_cast<int>(IDNO));
+}
+
+// While the box is open the soft keys, pressed or tapped, do nothing under it: no popup opens,
+// no command goes.
+TEST_F(MessageBoxTest, TheSoftKeysDoNotActUnderAnOpenBox) {
+    using resources::MenuItemKind;
+    static const resources::MenuItemTemplate items[] = {
+        {MenuItemKind::Command, 32787, u"Nastavení", nullptr, 0}};
+    static const resources::MenuItemTemplate top[] = {
+        {MenuItemKind::Command, 32778, u"Najdi", nullptr, 0},
+        {MenuItemKind::Popup, 402, u"Menu", items, 1}};
+    static const resources::MenuTemplate menu{128, top, 2};
+    std::vector<std::uintptr_t> commands;
+    ui::CreateParams p;
+    p.className = "Owner";
+    p.style = ui::WS_VISIBLE;
+    p.rect = Rect{0, 0, 240, 294};
+    const WindowHandle owner = ui::createWindow(
+        p, [&](WindowHandle h, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) -> MsgResult {
+            if (m == ui::WM_COMMAND)
+                commands.push_back(ui::lowWord(wp));
+            return ui::defWindowProc(h, m, wp, lp);
+        });
+    const WindowHandle bar = createMenuBar(owner, menuFromTemplate(menu));
+    ASSERT_NE(bar, kNullWindow);
+    ui::setFocus(owner);
+    bool popupOpened = false;
+    const Rect softKeys = ui::getWindowRect(bar);
+    kit.duringModal([&] {
+        kit.key(ui::VK_TSOFT2);
+        kit.key(ui::VK_TSOFT1);
+        // And a finger on each soft key, as on a touch screen.
+        kit.tap(Point{softKeys.left + 10, softKeys.top + 5});
+        kit.tap(Point{softKeys.right - 10, softKeys.top + 5});
+        kit.duringModal([&] {
+            popupOpened = !openMenuPopups().empty();
+            closeMenuPopups();
+            kit.key(ui::VK_ESCAPE);
+        });
+    });
+    EXPECT_EQ(messageBox(owner, u"Vyplňte Do.", u"Upozornění", MB_YESNO), static_cast<int>(IDNO));
+    EXPECT_FALSE(popupOpened);
+    EXPECT_TRUE(commands.empty());
+    // Without a box the soft keys act again.
+    kit.key(ui::VK_TSOFT1);
+    EXPECT_EQ(commands, (std::vector<std::uintptr_t>{32778}));
 }
 
 }  // namespace

@@ -36,6 +36,22 @@ TEST_F(InstalledFileDetails, SizeIsInWholeKilobytes) {
                                                   u"<*b*><*20*>\rVelikost:<*b*>2929 KB");
 }
 
+TEST_F(InstalledFileDetails, AFileUnderOneKilobyteShowsOneAndOnlyAnEmptyOneZero) {
+    const struct {
+        std::size_t bytes;
+        const char16_t* shown;
+    } cases[] = {
+        {0, u"Velikost:<*b*>0 KB"},    {1, u"Velikost:<*b*>1 KB"},    {1023, u"Velikost:<*b*>1 KB"},
+        {1024, u"Velikost:<*b*>1 KB"}, {2047, u"Velikost:<*b*>1 KB"}, {2048, u"Velikost:<*b*>2 KB"},
+    };
+    for (const auto& c : cases) {
+        const fs::path file = folder / "malý.jz";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(c.bytes, 'x');
+        const std::u16string text = installedFileDetails(16, file);
+        EXPECT_TRUE(text.ends_with(c.shown)) << c.bytes << " bytes";
+    }
+}
+
 TEST_F(InstalledFileDetails, FileThatCannotBeReadShowsZero) {
     const std::u16string text = installedFileDetails(16, folder / "gone.jz");
     EXPECT_NE(text.find(u"Velikost:<*b*>0 KB"), std::u16string::npos);

@@ -43,6 +43,30 @@ TEST_F(StopTimetableScreensTest, EnterOpensTheDepartureAsAWholeTripButNotAnHourC
     EXPECT_EQ(links.returns[0], 4042);
 }
 
+// A finger on the scroll bar's arrows moves the hours a line at a time, as the arrow keys and a
+// drag do; at the top the up arrow leaves the grid where it is.
+TEST_F(StopTimetableScreensTest, TheScrollBarsArrowsScrollTheHourGrid) {
+    setClock(4, 0);
+    open(query("12", element(u"Divadlo"), -1, true));
+    view->showPage(1);
+    kit->pump();
+    cStopTimetableGrid& g = grid(1);
+    ASSERT_TRUE(g.scrollBarVisible());
+    ASSERT_EQ(g.scrollPos, 0);
+    const Rect bar = ui::getWindowRect(g.scrollBar);
+    const int arrow = bar.width() / 2;
+    const platform::draw::Point up{bar.left + arrow, bar.top + arrow};
+    const platform::draw::Point down{bar.left + arrow, bar.bottom - arrow};
+    const int line = g.geometry().lineHeight();
+    kit->tap(up);
+    EXPECT_EQ(g.scrollPos, 0);
+    kit->tap(down);
+    kit->tap(down);
+    EXPECT_EQ(g.scrollPos, 2 * line);
+    kit->tap(up);
+    EXPECT_EQ(g.scrollPos, line);
+}
+
 TEST_F(StopTimetableScreensTest, ADoubleTapOnADepartureOpensIt) {
     open(query("12", element(u"Divadlo"), -1, true));
     view->showPage(1);
