@@ -15,6 +15,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 
 #include <algorithm>
 #include <string>
@@ -60,6 +61,10 @@ void cTextBoxList::setItems(const cTextBoxKategorieElement* slots, int count, in
     const int h = rowHeight();
     visibleRows = std::max(1, ui::getClientRect(handle()).height() / h);
     scrollPos = 0;
+    // The list drops over the fields below its box, whichever of them came to the top of the
+    // page since (a box given back by the full-screen entry does).
+    ui::setWindowPos(handle(), ui::HWND_TOP, 0, 0, 0, 0,
+                     ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOACTIVATE);
     ui::showWindow(handle(), ui::SW_SHOW);
     SetContentHeight(h * rows);
     ui::invalidateRect(handle());
