@@ -934,13 +934,17 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
 }
 
 std::string ScriptRunner::boxLayout(const platform::shell::MessageBoxRequest& request) {
-    // The box as it would show over the screen, looked at and taken away again unanswered.
+    // The box as it would show over the screen, looked at and taken away again unanswered; the
+    // focus goes back where it was, as the box answered by the script leaves it.
+    const platform::WindowHandle focus = ui::getFocus();
     const platform::WindowHandle box = platform::shell::MessageBoxWindow::open(request, [](int) {});
     if (box == platform::kNullWindow)
         return "the message box \"" + toUtf8(request.text) + "\" could not be shown\n";
     kit_.pump();
     const std::string faults = layoutFaults(frameWindow());
     ui::destroyWindow(box);
+    if (focus != platform::kNullWindow && ui::isUiWindow(focus))
+        ui::setFocus(focus);
     kit_.pump();
     return faults.empty()
                ? std::string()
