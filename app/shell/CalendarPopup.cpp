@@ -13,6 +13,7 @@
 #include "platform/core/MessageLoop.h"
 #include "platform/resources/StringTable.h"
 #include "platform/shell/ShellMessages.h"
+#include "platform/ui/DeviceFacts.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/VirtualKeys.h"
@@ -99,15 +100,7 @@ bool cCalendarPopup::open(platform::WindowHandle forField, const DateTimeParts& 
     font = makeVerdana(shellSettings().fontHeight() * 95 / 100);
     platform::sendMessage(calendar.handle(), controls::WM_SETFONT,
                           reinterpret_cast<std::uintptr_t>(font.get()), 1);
-    Rect minimum;
-    platform::sendMessage(calendar.handle(), controls::MCM_GETMINREQRECT, 0,
-                          reinterpret_cast<std::intptr_t>(&minimum));
-    const int w = std::min(minimum.width(), topClient.width());
-    const int h = std::min(minimum.height(), topClient.height());
-    const ui::Point origin = ui::clientToScreen(top, {0, 0});
-    ui::moveWindow(handle(), origin.x + (topClient.width() - w) / 2,
-                   origin.y + (topClient.height() - h) / 2, w, h);
-    ui::moveWindow(calendar.handle(), 0, 0, w, h);
+    place();
     controls::CalendarDate selected;
     selected.year = date.year;
     selected.month = date.month;
@@ -116,6 +109,28 @@ bool cCalendarPopup::open(platform::WindowHandle forField, const DateTimeParts& 
                           reinterpret_cast<std::intptr_t>(&selected));
     ui::setFocus(calendar.handle());
     return true;
+}
+
+void cCalendarPopup::place() {
+    // As large as the calendar needs, in the middle of the top-level window's client area
+    // above the soft keys.
+    const platform::WindowHandle top = topLevelWindow(field);
+    const ui::Point origin = ui::clientToScreen(top, {0, 0});
+    const Rect area =
+        ui::getClientRect(top).offset(origin.x, origin.y).intersect(ui::deviceFacts().workArea);
+    Rect minimum;
+    platform::sendMessage(calendar.handle(), controls::MCM_GETMINREQRECT, 0,
+                          reinterpret_cast<std::intptr_t>(&minimum));
+    const int w = std::min(minimum.width(), area.width());
+    const int h = std::min(minimum.height(), area.height());
+    ui::moveWindow(handle(), area.left + (area.width() - w) / 2, area.top + (area.height() - h) / 2,
+                   w, h);
+    ui::moveWindow(calendar.handle(), 0, 0, w, h);
+}
+
+void cCalendarPopup::follow() {
+    if (isOpen())
+        place();
 }
 
 void cCalendarPopup::pick() {

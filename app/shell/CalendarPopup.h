@@ -46,6 +46,9 @@ public:
     // Closes without an answer (posted, so the calendar's own handler finishes first).
     void close();
     bool isOpen() const { return handle() != platform::kNullWindow; }
+    // Places the open calendar again over its field's top-level window, as it would open now
+    // (after the screen turned, the window is another size); nothing while it is closed.
+    void follow();
 
     cMonthCalendar calendar;
     std::unique_ptr<platform::draw::Font> font;
@@ -54,6 +57,7 @@ public:
     const platform::ui::MessageMapBase& messageMap() const override;
 
 private:
+    void place();
     void OnSelect(const platform::ui::NotifyHeader& header, platform::MsgResult& result);
     void OnClose();
 };

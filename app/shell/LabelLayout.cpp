@@ -222,8 +222,11 @@ private:
             return k + 1;
         }
         upperKnown_ = false;
-        std::size_t end = k;
-        while (end < text_.size() && text_[end] != u' ' && text_[end] != kCr) {
+        // The word ends at a space, a line break or the markup after it (a tag or an image
+        // takes no room of the word's own).
+        std::size_t end = k + 1;
+        while (end < text_.size() && text_[end] != u' ' && text_[end] != kCr &&
+               text_[end] != kTab && !startsMarkup(end)) {
             ++end;
         }
         // Only a word that can fit on a line of its own moves there whole. A word of more
@@ -245,6 +248,11 @@ private:
         }
         newLine();
         return k + 1;
+    }
+
+    bool startsMarkup(std::size_t k) const {
+        return k + 1 < text_.size() && (text_[k] == u'<' || text_[k] == u'#') &&
+               text_[k + 1] == u'*';
     }
 
     void newLine() {

@@ -3,6 +3,8 @@
 #include "app/shell/LabelImages.h"
 #include "app/shell/ShellException.h"
 
+#include <algorithm>
+
 namespace pelorvant {
 
 using platform::draw::Rect;
@@ -53,12 +55,14 @@ void renderLabel(const LabelLayout& layout, platform::draw::DeviceContext& dc, i
             case LabelRunType::Style:
                 font.toggle(run.style);
                 dc.selectFont(&fonts.font(font));
-                x += run.width;  // -1: every run's width counts, as in the line widths
+                // -1: every run's width counts, as in the line widths; but a tag at the start of
+                // a line never moves its first letter off the label's left edge.
+                x = std::max(0, x + run.width);
                 break;
             case LabelRunType::FontHeight:
                 font.height = run.fontHeight;
                 dc.selectFont(&fonts.font(font));
-                x += run.width;
+                x = std::max(0, x + run.width);
                 break;
             default:
                 throw ShellException("ImageLabel RedrawBitmap unknown type Exception");

@@ -75,6 +75,8 @@ void cSpinField::Layout() {
     const int height = h > 2 * top ? h - 2 * top : 1;
     ui::moveWindow(field.handle(), left, top, width, height);
     field.fitFont(width, height);
+    // An open calendar goes with the page (the screen may have turned).
+    field.calendar.follow();
 }
 
 Rect cSpinField::markBox() const {

@@ -8,6 +8,7 @@
 #include "app/shell/TextBox.h"
 
 #include "platform/core/MessageLoop.h"
+#include "platform/draw/Ellipsis.h"
 #include "platform/resources/StringTable.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/ui/Focus.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
+#include "platform/ui/WindowTree.h"
 
 #include <algorithm>
 #include <string>
@@ -60,6 +62,10 @@ void cTextBoxList::setItems(const cTextBoxKategorieElement* slots, int count, in
     const int h = rowHeight();
     visibleRows = std::max(1, ui::getClientRect(handle()).height() / h);
     scrollPos = 0;
+    // The list drops over the fields below its box, whichever of them came to the top of the
+    // page since (a box given back by the full-screen entry does).
+    ui::setWindowPos(handle(), ui::HWND_TOP, 0, 0, 0, 0,
+                     ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOACTIVATE);
     ui::showWindow(handle(), ui::SW_SHOW);
     SetContentHeight(h * rows);
     ui::invalidateRect(handle());
@@ -221,7 +227,8 @@ void cTextBoxList::OnPaint() {
             dc.fillRect(Rect{0, y, width, y + 1}, kSecondaryTextColor);
             dc.selectFont(italicFont.get());
             dc.setTextColor(isSelected ? kWhite : kBlack);
-            dc.textOut(3, y + 1, rowName(row));
+            dc.textOut(3, y + 1,
+                       platform::draw::fitWithEllipsis(dc.font(), rowName(row), width - 5));
             continue;
         }
         dc.selectFont(font.get());
@@ -231,14 +238,21 @@ void cTextBoxList::OnPaint() {
         } else if (row < historyCount + favouritesCount) {
             color = kFavouriteColor;
         }
-        const std::u16string name = rowName(row);
+        // A row too long for the list ends in "…": the name first, then what kind it is in
+        // the room the name leaves, or not at all where none is left.
+        const int room = width - 5;
+        const std::u16string full = rowName(row);
+        const std::u16string name = platform::draw::fitWithEllipsis(dc.font(), full, room);
         dc.setTextColor(isSelected ? kWhite : color);
         dc.textOut(3, y + 1, name);
         const cTextBoxKategorieElement& element = items[row];
-        if (element.count > 0) {
+        const int kindRoom = room - dc.textExtent(name).width;
+        if (element.count > 0 && name == full && kindRoom > dc.textExtent(u" (\u2026").width) {
             dc.setTextColor(isSelected ? kWhite : kSecondaryTextColor);
-            dc.textOut(3 + dc.textExtent(name).width, y + 1,
-                       u" (" + box_.names.kindName(element.items[0]) + u")");
+            dc.textOut(
+                3 + dc.textExtent(name).width, y + 1,
+                platform::draw::fitWithEllipsis(
+                    dc.font(), u" (" + box_.names.kindName(element.items[0]) + u")", kindRoom));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/controls/ListPainter.h"
 #include "platform/draw/TextCase.h"
 #include "platform/ui/Capture.h"
+#include "platform/ui/DeviceFacts.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/Screen.h"
@@ -268,17 +269,29 @@ private:
         ui::invalidateRect(list_);
     }
 
-    // The list below the box, or above it when the screen has no room below.
+    // The list below the box, or above it when the work area has no room below.
     void placeList() {
         const int shown = std::max(1, std::min(visibleItems_, count()));
         const int height = shown * itemHeight() + 2;
         const Rect box = ui::getWindowRect(handle());
+        // The part of the screen above the menu bar: the list never covers the soft keys.
+        const Rect work = ui::deviceFacts().workArea;
         int top = box.bottom;
-        if (top + height > ui::screenSize().height && box.top - height >= 0) {
+        if (top + height > work.bottom && box.top - height >= work.top) {
             top = box.top - height;
         }
         top_ = std::max(0, std::min(top_, count() - shown));
-        ui::moveWindow(list_, box.left, top, box.width(), height);
+        // As wide as the box, or as its longest item where that is wider, as far as the screen
+        // reaches; moved left where it would run off the screen's right edge.
+        int widest = 0;
+        for (const std::u16string& item : items_) {
+            widest = std::max(widest, font().measure(item).width);
+        }
+        const int screenWidth = ui::screenSize().width;
+        const int width =
+            std::min(screenWidth, std::max(box.width(), widest + 2 * kListTextInset + 2));
+        const int left = std::clamp(box.left, 0, screenWidth - width);
+        ui::moveWindow(list_, left, top, width, height);
     }
 
     void open() {

@@ -792,6 +792,15 @@ private:
         const Rect client = ui::getClientRect(handle());
         const int area = areaWidth();
         dc.fillRect(client, kWindowColor);
+        // The square between the two bars is blank; the header and the rows show only in the
+        // area the bars leave, never under them.
+        const int barWidth = ui::systemMetrics().scrollBarWidth;
+        const int rowsBottom = client.bottom - (sideBarShown() ? barWidth : 0);
+        if (barShown() && sideBarShown()) {
+            dc.fillRect(Rect{client.right - barWidth, rowsBottom, client.right, client.bottom},
+                        kFaceColor);
+        }
+        dc.intersectClip(Rect{0, 0, area, rowsBottom});
         dc.selectFont(&font());
         dc.setBkMode(draw::BackgroundMode::Transparent);
         const int hh = headerHeight();

@@ -312,6 +312,12 @@ private:
         // The line between the pages and the tabs, broken by the current tab.
         const int lineY = bottom() ? stripRect.top : stripRect.bottom - 1;
         dc.fillRect(Rect{0, lineY, c.right, lineY + 1}, kSecondaryTextColor);
+        // The tabs scroll left of the arrows, never under them.
+        if (arrowsShown()) {
+            drawArrow(dc, false);
+            drawArrow(dc, true);
+            dc.intersectClip(Rect{0, 0, arrowRect(false).left, c.bottom});
+        }
         for (int i = 0; i < count(); ++i) {
             const Rect r = tabRect(i);
             const bool current = i == current_;
@@ -330,10 +336,6 @@ private:
                 dc.setTextColor(kTextColor);
             }
             dc.drawText(items_[static_cast<std::size_t>(i)].text, text, draw::kTextVCenter);
-        }
-        if (arrowsShown()) {
-            drawArrow(dc, false);
-            drawArrow(dc, true);
         }
     }
 

@@ -1,12 +1,15 @@
 #include "platform/draw/DeviceContext.h"
 
+#include "platform/draw/Ellipsis.h"
 #include "platform/draw/FontImpl.h"
 #include "platform/draw/TextLayout.h"
+#include "platform/draw/TextProbe.h"
 #include "platform/draw/Utf.h"
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -239,12 +242,36 @@ void DeviceContext::ellipse(const Rect& r) {
     cairo_surface_flush(target_->surface());
 }
 
+namespace {
+
+// Where the text's ink ends, from its start: glyphs end a little before their advance (the
+// room after a colon or a round letter), so a text may reach past its place by that much and
+// still show whole.
+constexpr int kUnseenInk = 1;
+
+int inkWidth(const Font& f, std::u16string_view text) {
+    const int advance = f.measure(text).width;
+    if (f.synthetic() || text.empty() || f.impl() == nullptr) {
+        return advance;
+    }
+    const std::string utf8 = toUtf8(text);
+    cairo_text_extents_t te;
+    cairo_scaled_font_text_extents(f.impl()->scaled, utf8.c_str(), &te);
+    return std::min(advance, static_cast<int>(std::ceil(te.x_bearing + te.width)));
+}
+
+}  // namespace
+
 void DeviceContext::drawGlyphs(int x, int y, std::u16string_view text, const Rect& deviceClip) {
     const Font& f = font();
     const TextMetrics& m = f.metrics();
     const int devX = x + origin_.x;
     const int devY = y + origin_.y;
     const Size extent = f.measure(text);
+    if (const TextProbe& probe = detail::textProbe()) {
+        probe(DrawnText{text, Rect::fromSize(devX, devY, extent.width, extent.height), deviceClip,
+                        &f, devX + inkWidth(f, text)});
+    }
     if (bkMode_ == BackgroundMode::Opaque) {
         target_->fill(Rect::fromSize(devX, devY, extent.width, extent.height).intersect(deviceClip),
                       bkColor_);
@@ -327,7 +354,14 @@ int DeviceContext::drawText(std::u16string_view text, const Rect& rect, unsigned
         return block;
     }
     for (const TextLine& line : lines) {
-        const std::u16string_view piece = text.substr(line.start, line.length);
+        std::u16string_view piece = text.substr(line.start, line.length);
+        // A line cut at the rectangle's edge shows that it is: it ends in "…". A glyph's last
+        // column of smoothing may fall off the edge unseen.
+        std::u16string fitted;
+        if (!(flags & kTextNoClip) && inkWidth(f, piece) > rect.width() + kUnseenInk) {
+            fitted = fitWithEllipsis(f, piece, rect.width());
+            piece = fitted;
+        }
         int x = rect.left;
         if (flags & (kTextCenter | kTextRight)) {
             const int spare = rect.width() - f.measure(piece).width;

@@ -98,15 +98,36 @@ std::shared_ptr<Bar> activeBar() {
 const draw::Font& font() {
     return ctl::controlFont();
 }
-int rowHeight() {
-    return ctl::listRowHeight(font());
-}
 int separatorHeight() {
     return 5;
 }
 
-int itemHeight(const MenuItem& i) {
-    return i.kind == MenuItem::Kind::Separator ? separatorHeight() : rowHeight();
+// The height of a menu's rows: a list row's, or less where the whole menu would not fit above
+// the soft keys (a keypad phone's long menu on the turned screen), down to a line of text with
+// a pixel above and below it.
+int rowHeight(const Menu& menu) {
+    const int full = ctl::listRowHeight(font());
+    int rows = 0;
+    int separators = 0;
+    for (int p = 0; p < menu.count(); ++p) {
+        if (menu.item(p)->kind == MenuItem::Kind::Separator) {
+            ++separators;
+        } else {
+            ++rows;
+        }
+    }
+    if (rows == 0) {
+        return full;
+    }
+    const std::shared_ptr<Bar> bar = activeBar();
+    const int screen = ui::screenSize().height;
+    const int room = (bar ? std::min(screen, ui::getWindowRect(bar->window).top) : screen) - 2 -
+                     separators * separatorHeight();
+    return std::clamp(room / rows, font().metrics().height + 2, full);
+}
+
+int itemHeight(const Menu& menu, const MenuItem& i) {
+    return i.kind == MenuItem::Kind::Separator ? separatorHeight() : rowHeight(menu);
 }
 
 draw::Size popupSize(const Menu& menu) {
@@ -114,16 +135,17 @@ draw::Size popupSize(const Menu& menu) {
     int h = 2;
     for (int p = 0; p < menu.count(); ++p) {
         const MenuItem& i = *menu.item(p);
-        w = std::max(w, font().measure(i.text).width + 2 * rowHeight());
-        h += itemHeight(i);
+        w = std::max(w, font().measure(i.text).width + 2 * rowHeight(menu));
+        h += itemHeight(menu, i);
     }
-    return draw::Size{w, h};
+    // Never wider than the screen: a longer item is shortened with "…".
+    return draw::Size{std::min(w, ui::screenSize().width), h};
 }
 
 int itemAt(const Menu& menu, int y) {
     int top = 1;
     for (int p = 0; p < menu.count(); ++p) {
-        const int h = itemHeight(*menu.item(p));
+        const int h = itemHeight(menu, *menu.item(p));
         if (y >= top && y < top + h) {
             return p;
         }
@@ -135,7 +157,7 @@ int itemAt(const Menu& menu, int y) {
 int itemTop(const Menu& menu, int position) {
     int top = 1;
     for (int p = 0; p < position && p < menu.count(); ++p) {
-        top += itemHeight(*menu.item(p));
+        top += itemHeight(menu, *menu.item(p));
     }
     return top;
 }
@@ -286,10 +308,10 @@ void paintPopup(WindowHandle h, const OpenPopup& p) {
     dc.fillRect(c, ctl::kWindowColor);
     dc.selectFont(&font());
     dc.setBkMode(draw::BackgroundMode::Transparent);
-    const int rh = rowHeight();
+    const int rh = rowHeight(*p.menu);
     for (int pos = 0, top = 1; pos < p.menu->count(); ++pos) {
         const MenuItem& i = *p.menu->item(pos);
-        const int ih = itemHeight(i);
+        const int ih = itemHeight(*p.menu, i);
         const Rect row{0, top, c.right, top + ih};
         top += ih;
         if (i.kind == MenuItem::Kind::Separator) {

@@ -3,6 +3,7 @@
 #include "platform/core/MessageLoop.h"
 #include "platform/core/Timer.h"
 #include "platform/ui/PaintQueue.h"
+#include "platform/ui/PaintingWindow.h"
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
@@ -131,7 +132,21 @@ bool updateWindow(WindowHandle window) {
     return true;
 }
 
+namespace {
+
+std::vector<WindowHandle>& painting() {
+    thread_local std::vector<WindowHandle> windows;
+    return windows;
+}
+
+}  // namespace
+
+WindowHandle windowBeingPainted() {
+    return painting().empty() ? kNullWindow : painting().back();
+}
+
 PaintContext::PaintContext(WindowHandle window) {
+    painting().push_back(window);
     WindowNode* n = detail::ownNode(window);
     if (!n) {
         surface_ = std::make_shared<draw::Bitmap>();
@@ -156,6 +171,7 @@ PaintContext::PaintContext(WindowHandle window) {
 }
 
 PaintContext::~PaintContext() {
+    painting().pop_back();
     detail::markScreenDirty();
 }
 

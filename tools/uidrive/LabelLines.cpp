@@ -4,6 +4,8 @@
 #include "platform/ui/WindowObject.h"
 #include "platform/ui/WindowTree.h"
 
+#include <algorithm>
+
 namespace uidrive {
 
 namespace ui = platform::ui;
@@ -11,7 +13,7 @@ namespace ui = platform::ui;
 namespace {
 
 // Walks the runs as the label's renderer does: every run moves the drawing position by its
-// width, and each line starts again at 0.
+// width, a tag never left of 0, and each line starts again at 0.
 void addLines(const pelorvant::LabelLayout& layout, std::vector<DrawnLabelLine>& lines) {
     const std::size_t first = lines.size();
     lines.resize(first + layout.lineHeights.size());
@@ -29,7 +31,10 @@ void addLines(const pelorvant::LabelLayout& layout, std::vector<DrawnLabelLine>&
             drawn.left = x[line];
         }
         drawn.text += run.text;
-        x[line] += run.width;
+        // A tag (a style or a height) never moves the pen left of the line's start.
+        const bool tag = run.type == pelorvant::LabelRunType::Style ||
+                         run.type == pelorvant::LabelRunType::FontHeight;
+        x[line] = tag ? std::max(0, x[line] + run.width) : x[line] + run.width;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tools/uidrive/ScriptRunner.h"
-#include "tools/uidrive/TabSteps.h"
 #include "tools/uidrive/EndHold.h"
+#include "tools/uidrive/SweepSteps.h"
+#include "tools/uidrive/TabSteps.h"
 
 #include "app/core/UpdateAddresses.h"
 #include "platform/services/http/LoopbackHttpServer.h"
@@ -22,6 +23,7 @@
 #include "app/shell/RestartApplication.h"
 #include "tools/uidrive/LabelLines.h"
 #include "tools/uidrive/LanguageCheck.h"
+#include "tools/uidrive/LayoutCheck.h"
 #include "tools/uidrive/SearchHold.h"
 #include "tools/uidrive/VisibleDump.h"
 
@@ -35,6 +37,7 @@
 #include "platform/services/gps/FakeGpsSource.h"
 #include "platform/shell/MenuBar.h"
 #include "platform/shell/MessageBox.h"
+#include "platform/shell/MessageBoxWindow.h"
 #include "platform/shell/ShellMessages.h"
 #include "platform/testkit/ImageCompare.h"
 #include "platform/testkit/RepaintCheck.h"
@@ -215,6 +218,8 @@ ScriptRunner::ScriptRunner(DriveOptions options) : options_(std::move(options)),
         lastBoxTitle_ = request.caption;
         boxesToCheck_.push_back(request.text);
         boxesToCheck_.push_back(request.caption);
+        if (layoutSweep_)
+            boxLayoutFaults_ += boxLayout(request);
         const bool yesNo = (request.type & 0xF) == platform::shell::MB_YESNO;
         if (answers_.empty()) {
             if (unexpectedBox_.empty()) unexpectedBox_ = "a message box nobody answered: \"" + toUtf8(request.text) + "\"";
@@ -344,6 +349,12 @@ platform::WindowHandle ScriptRunner::visibleList() const {
 std::string ScriptRunner::start(bool forUpdate) {
     if (started_) return "the program runs already";
     pelorvant::setStartedForUpdate(forUpdate);
+    if (options_.language >= 0) {
+        std::error_code ec;
+        fs::create_directories(options_.dataFolder, ec);
+        std::ofstream(options_.dataFolder / kSettingsFile, std::ios::app | std::ios::binary)
+            << "[setup]\r\n   language=" << options_.language << "\r\n";
+    }
     pelorvant::ProgramOptions options;
     options.programFolder = options_.programFolder;
     options.dataFolder = options_.dataFolder;
@@ -437,6 +448,8 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
     if (std::optional<std::string> handled = faultStep(w))
         return *handled;
     if (std::optional<std::string> handled = tabStep(kit_, frameWindow(), w))
+        return *handled;
+    if (std::optional<std::string> handled = sweepStep(kit_, frameWindow(), w))
         return *handled;
     if (std::optional<std::string> handled = endHoldStep(w, frameWindow(), kWorkerPatience, [this] { kit_.pump(); }))
         return *handled;
@@ -558,6 +571,18 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
         return {};
     }
     if (op == "start") return start();
+    if ((op == "touch:" || op == "keypad:") && need(1)) {
+        // A step for one kind of device only: scripts that run in every profile type and
+        // move as each device's user does.
+        if (!started_) {
+            if (const std::string failed = start(); !failed.empty())
+                return failed;
+        }
+        const bool touch = program_->settings() != nullptr && program_->settings()->isNotSmartphone;
+        if (touch != (op == "touch:"))
+            return {};
+        return step(std::vector<std::string>(w.begin() + 1, w.end()), out);
+    }
     if (op == "start-for-update") return start(true);
     if (!started_) {
         if (const std::string failed = start(); !failed.empty()) return failed;
@@ -940,6 +965,11 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
             }
         }
         if (matching < 4) return "the area holds " + std::to_string(matching) + " pixels of " + hex;
+    } else if (op == "expect-layout") {
+        if (const std::string faults = layoutFaults(frameWindow()); !faults.empty())
+            return "the screen is not whole:\n" + faults;
+    } else if (op == "layout-sweep" && need(1)) {
+        layoutSweep_ = w[1] == "on";
     } else if (op == "expect-language") {
         if (const std::string faults = languageFaults(); !faults.empty()) return faults;
     } else if (op == "shot" && need(1)) {
@@ -958,7 +988,36 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
         failed.swap(unexpectedBox_);
         return failed;
     }
-    return boxKeys_.takeFault();
+    if (std::string fault = boxKeys_.takeFault(); !fault.empty())
+        return fault;
+    if (!boxLayoutFaults_.empty()) {
+        std::string failed;
+        failed.swap(boxLayoutFaults_);
+        return failed;
+    }
+    if (layoutSweep_) {
+        if (const std::string faults = layoutFaults(frameWindow()); !faults.empty())
+            return "the screen is not whole:\n" + faults;
+    }
+    return {};
+}
+
+std::string ScriptRunner::boxLayout(const platform::shell::MessageBoxRequest& request) {
+    // The box as it would show over the screen, looked at and taken away again unanswered; the
+    // focus goes back where it was, as the box answered by the script leaves it.
+    const platform::WindowHandle focus = ui::getFocus();
+    const platform::WindowHandle box = platform::shell::MessageBoxWindow::open(request, [](int) {});
+    if (box == platform::kNullWindow)
+        return "the message box \"" + toUtf8(request.text) + "\" could not be shown\n";
+    kit_.pump();
+    const std::string faults = layoutFaults(frameWindow());
+    ui::destroyWindow(box);
+    if (focus != platform::kNullWindow && ui::isUiWindow(focus))
+        ui::setFocus(focus);
+    kit_.pump();
+    return faults.empty()
+               ? std::string()
+               : "the message box \"" + toUtf8(request.text) + "\" is not whole:\n" + faults;
 }
 
 std::string ScriptRunner::gpsStep(const std::vector<std::string>& w) {

@@ -7,6 +7,7 @@
 
 #include "platform/services/launcher/DesktopOpener.h"
 #include "platform/services/process/ProcessLauncher.h"
+#include "platform/shell/MessageBox.h"
 #include "platform/testkit/UiTestKit.h"
 #include "tools/uidrive/BoxKeys.h"
 #include "tools/uidrive/DriveDevices.h"
@@ -39,6 +40,7 @@ struct DriveOptions {
     std::filesystem::path shots;          // where "shot" writes; the working folder when empty
     std::filesystem::path goldens;        // the golden images "golden" compares with
     std::vector<std::filesystem::path> timetableSources;  // the JSON the timetables are made of
+    int language = -1;                                    // preset before the start when 0 or 1
 };
 
 // The system hooks of the driven program: the updater's registration is only recorded, and a
@@ -91,6 +93,10 @@ private:
     // The texts and captions of the boxes shown since the last language check.
     std::vector<std::u16string> boxesToCheck_;
     std::unique_ptr<LanguageCheck> language_;
+    // "layout-sweep on": the layout is checked after every step and in every message box.
+    bool layoutSweep_ = false;
+    std::string boxLayoutFaults_;
+    std::string boxLayout(const platform::shell::MessageBoxRequest& request);
     // The shown texts, menu items and boxes that are not in the program's language; "" when all are.
     std::string languageFaults();
     std::string unexpectedBox_;

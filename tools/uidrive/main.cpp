@@ -1,7 +1,8 @@
 // uidrive: the program's whole user interface, headless, driven by a script.
 //
-//   uidrive [--profile=NAME] [--data=DIR] [--config=DIR] [--fixtures=DIR] [--sources=DIR]... [--shots=DIR]
-//           [--golden=DIR] SCRIPT
+//   uidrive [--profile=NAME] [--data=DIR] [--config=DIR] [--fixtures=DIR] [--sources=DIR]...
+//   [--shots=DIR]
+//           [--golden=DIR] [--language=0|1] SCRIPT
 #include "tools/uidrive/ScriptRunner.h"
 
 #include "app/core/FileUtils.h"
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
             options.goldens = value("--golden=");
         } else if (a.starts_with("--sources=")) {
             options.timetableSources.emplace_back(value("--sources="));
+        } else if (a.starts_with("--language=")) {
+            options.language = std::stoi(value("--language="));
         } else if (a.starts_with("--shots=")) {
             options.shots = value("--shots=");
         } else {

@@ -8,6 +8,7 @@
 
 #include "platform/core/MessageLoop.h"
 #include "platform/draw/DeviceContext.h"
+#include "platform/draw/Ellipsis.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
@@ -77,18 +78,7 @@ void cTabStrip::Refresh(bool reserveClose) {
     int available = width - headerPadding;
     if (reserveClose) available -= closeInset + closeSize;
     const platform::draw::Size full = font->measure(title);
-    if (full.width > available) {
-        const int letter = font->measure(u"a").width;
-        std::u16string shortened;
-        for (char16_t c : title) {
-            const std::u16string next = shortened + c;
-            if (font->measure(next).width + letter >= available) break;
-            shortened = next;
-        }
-        shownText = shortened + u"..";
-    } else {
-        shownText = title;
-    }
+    shownText = platform::draw::fitWithEllipsis(*font, title, available);
     height = full.height + heightPadding;
     resizeWindow();
     closeSize = closeImageSize(closeSize);

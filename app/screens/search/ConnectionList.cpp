@@ -5,6 +5,7 @@
 
 #include "platform/controls/ScrollBar.h"
 #include "platform/core/MessageLoop.h"
+#include "platform/draw/Ellipsis.h"
 #include "platform/resources/MenuTemplate.h"
 #include "platform/shell/Gesture.h"
 #include "platform/shell/MenuFromTemplate.h"
@@ -254,14 +255,7 @@ std::u16string cConnectionList::walkShown(const std::u16string& walk, int room) 
 }
 
 std::u16string cConnectionList::shortened(std::u16string_view text, int width) const {
-    if (font->measure(text).width <= width) return std::u16string(text);
-    // The marks count too: a shortened name never runs into the text beside it.
-    std::u16string out;
-    for (const char16_t c : text) {
-        if (font->measure(out + c + u"..").width > width) break;
-        out += c;
-    }
-    return out + u"..";
+    return platform::draw::fitWithEllipsis(*font, text, width);
 }
 
 void cConnectionList::notifyView(std::uint32_t message) {

@@ -25,10 +25,6 @@ struct ListingRowLook {
     int inset = 2;        // pixels each cell keeps free on both sides
 };
 
-// The text, or as much of it as fits the width with "…" after it, so that a long stop name on
-// a narrow screen reads as shortened rather than cut through a letter.
-std::u16string fittedText(const platform::draw::Font& font, const std::u16string& text, int width);
-
 // Paints the row into `row` (its left edge is the first column's) with the context's font.
 void drawListingRow(platform::draw::DeviceContext& dc, const platform::draw::Rect& row, const ListingRowLook& look);
 

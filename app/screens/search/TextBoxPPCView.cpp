@@ -135,10 +135,15 @@ void cTextBoxPPCView::Layout(unsigned, int width, int height) {
     const int listHeight = height - panel - fh - boxRect.bottom;
     box_->listHeight = listHeight > fh ? listHeight : fh;
     box_->Layout();
-    ui::moveWindow(label.handle(), labelRect.left, labelRect.top, labelRect.width(), static_cast<int>(fh * 1.1));
+    // The caption takes the room of its text, and the combo keeps a gap after it.
+    const int captionWidth = font_->measure(ui::getWindowText(label.handle())).width + 2;
+    const int comboLeft = std::max(comboRect.left, labelRect.left + captionWidth + fh / 3);
+    ui::moveWindow(label.handle(), labelRect.left, labelRect.top,
+                   std::min(captionWidth, comboLeft - labelRect.left), static_cast<int>(fh * 1.1));
     // The combo's window is its closed face (the list drops on its own): it ends above the box.
     const int faceHeight = std::max(fh, std::min(comboRect.height(), boxTop - comboRect.top - 2));
-    ui::moveWindow(combo, comboRect.left, comboRect.top, comboRect.width(), faceHeight);
+    ui::moveWindow(combo, comboLeft, comboRect.top, std::max(1, comboRect.right - comboLeft),
+                   faceHeight);
     ui::invalidateRect(handle());
 }
 

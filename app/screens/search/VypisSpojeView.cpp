@@ -16,6 +16,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/ScrollBar.h"
 #include "platform/core/MessageLoop.h"
+#include "platform/draw/Ellipsis.h"
 #include "platform/resources/StringTable.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Paint.h"
@@ -220,7 +221,9 @@ void cVypisSpojeView::setColumns() {
         // to its column instead.
         const int room = widths[0] - 2 * controls::kListTextInset;
         for (int b = 0; b < static_cast<int>(shown.size()); ++b) {
-            setCell(list, b, 0, fittedText(*font_, shown[static_cast<std::size_t>(b)].stop, room));
+            setCell(list, b, 0,
+                    platform::draw::fitWithEllipsis(*font_, shown[static_cast<std::size_t>(b)].stop,
+                                                    room));
         }
     }
 }

@@ -89,6 +89,20 @@ void place(platform::WindowHandle window, LayoutAnchor& anchor, int width, int h
     ui::moveWindow(window, r.left, r.top, r.width(), r.height());
 }
 
+// A label or a radio button takes the room of its whole text (after the radio's mark, `mark`
+// pixels) where its share of the page is narrower (a longer word in another language), as far
+// as the page reaches; the control placed right of it follows.
+void widenToText(platform::WindowHandle control, LayoutAnchor& anchor,
+                 const platform::draw::Font& font, int mark, int width) {
+    Rect& r = anchor.computed;
+    const int needed = mark + font.measure(ui::getWindowText(control)).width + 2;
+    const int right = std::min(width - 1, r.left + needed);
+    if (right <= r.right)
+        return;
+    r.right = right;
+    ui::moveWindow(control, r.left, r.top, r.width(), r.height());
+}
+
 bool isChecked(platform::WindowHandle button) {
     return platform::sendMessage(button, controls::BM_GETCHECK, 0, 0) == controls::BST_CHECKED;
 }
@@ -234,6 +248,7 @@ void cZaklFormularView::Layout(unsigned flags, int width, int height) {
         if (label.handle() == platform::kNullWindow) continue;
         place(label.handle(), label.anchor, width, height);
         platform::sendMessage(label.handle(), controls::WM_SETFONT, font, 1);
+        widenToText(label.handle(), label.anchor, shellSettings().mainFont(), 0, width);
     }
     for (cTextBox* box : {&from, &to, &via}) {
         if (ui::getParent(box->handle()) != handle()) continue;  // borrowed by the full-screen entry
@@ -263,6 +278,9 @@ void cZaklFormularView::Layout(unsigned flags, int width, int height) {
         for (cImageButton* button : {&departureRadio, &arrivalRadio, &quick[0], &quick[1], &quick[2]}) {
             place(button->handle(), button->anchor, width, height);
             platform::sendMessage(button->handle(), controls::WM_SETFONT, font, 1);
+            if (button == &departureRadio || button == &arrivalRadio)
+                widenToText(button->handle(), button->anchor, shellSettings().mainFont(),
+                            shellSettings().mainFont().metrics().height + 4, width);
         }
     }
     ui::invalidateRect(handle());

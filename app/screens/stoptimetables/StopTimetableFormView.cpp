@@ -143,6 +143,14 @@ void cStopTimetableFormView::Layout(unsigned flags, int width, int height) {
     for (int i = 0; i < 4; ++i) {
         place(labels[i].handle(), kLabelPlaces[i], width, height, rowHeight);
         platform::sendMessage(labels[i].handle(), controls::WM_SETFONT, font, 1);
+        // A caption longer than its column's share (a narrow screen, another language) takes
+        // the room up to its field.
+        const Rect r = ui::getWindowRectInParent(labels[i].handle());
+        const int needed =
+            shellSettings().mainFont().measure(ui::getWindowText(labels[i].handle())).width + 2;
+        const int room = width * kFieldPlaces[0].left / 100 - 1 - r.left;
+        if (needed > r.width())
+            ui::moveWindow(labels[i].handle(), r.left, r.top, std::min(needed, room), r.height());
     }
     cTextBox* boxes[2] = {&from, &direction};
     cChoiceBox* choices[3] = {&fromChoice, &directionChoice, &lineChoice};

@@ -11,6 +11,7 @@
 #include "platform/resources/StringTable.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Paint.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
@@ -28,6 +29,19 @@ namespace {
 constexpr Rect kStartRect{0, 0, 10, 10};
 
 void fill(WindowHandle child, int width, int height) { ui::moveWindow(child, 0, 0, width, height); }
+
+// The minutes, and the names in what the minutes and the vertical bar (where the rows need
+// one) leave: the list never scrolls sideways, and a name too long for a narrow screen ends in
+// "…".
+void sizeColumns(WindowHandle list, int fontHeight) {
+    const int minutesWidth = 3 * fontHeight;
+    const auto rows = platform::sendMessage(list, controls::LVM_GETITEMCOUNT, 0, 0);
+    const auto page = platform::sendMessage(list, controls::LVM_GETCOUNTPERPAGE, 0, 0);
+    const int bar = rows > page ? ui::systemMetrics().scrollBarWidth : 0;
+    const int room = ui::getClientRect(list).width() - bar;
+    platform::sendMessage(list, controls::LVM_SETCOLUMNWIDTH, 0, minutesWidth);
+    platform::sendMessage(list, controls::LVM_SETCOLUMNWIDTH, 1, std::max(1, room - minutesWidth));
+}
 
 }  // namespace
 
@@ -67,14 +81,12 @@ void cRouteStopsPage::setRows(std::vector<RouteStopRow> rows, int from, int font
         item.text = rows[i].name;
         platform::sendMessage(list.handle(), controls::LVM_SETITEMTEXT, i, reinterpret_cast<std::intptr_t>(&item));
     }
+    sizeColumns(list.handle(), fontHeight_);
 }
 
 void cRouteStopsPage::Layout(unsigned, int width, int height) {
     fill(list.handle(), width, height);
-    const int minutesWidth = 3 * fontHeight_;
-    const int client = ui::getClientRect(list.handle()).width();
-    platform::sendMessage(list.handle(), controls::LVM_SETCOLUMNWIDTH, 0, minutesWidth);
-    platform::sendMessage(list.handle(), controls::LVM_SETCOLUMNWIDTH, 1, std::max(1, client - minutesWidth));
+    sizeColumns(list.handle(), fontHeight_);
     if (fromRow >= 0) {
         controls::ListItem item;
         item.state = controls::LVIS_SELECTED | controls::LVIS_FOCUSED;

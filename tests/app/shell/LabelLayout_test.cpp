@@ -79,6 +79,9 @@ TEST_F(LabelLayoutTest, WrappingAndTextHeightAtTwoWidths) {
         {u"abcdefghijklmnop", 100, {"0:abcdefghijklmnop"}, 13},
         // ...a shorter one moves whole to the next line.
         {u"aaaa bbbbbbb", 50, {"0:aaaa", "1:bbbbbbb"}, 23},
+        // The markup after a word is no part of it: the word still moves whole.
+        {u"aaaa bbbbbbb<*b*>", 50, {"0:aaaa", "1:bbbbbbb", "1: "}, 23},
+        {u"aaaa bbbbbbb<*b*>\rc", 50, {"0:aaaa", "1:bbbbbbb", "1: ", "2:c"}, 33},
         // A bigger font on the second line makes that line taller.
         {u"ab\r<*20*>cd", 100, {"0:ab", "1:cd"}, 10 + 20 + 6},
     };

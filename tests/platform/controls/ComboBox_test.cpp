@@ -6,6 +6,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlStyle.h"
+#include "platform/controls/ListPainter.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/VirtualKeys.h"
@@ -187,6 +188,32 @@ TEST_F(ComboTest, OpenListHeightFollowsTheVisibleCountAndOpensUpwardsAtTheBottom
     EXPECT_EQ(ui::getWindowRect(list()).bottom, 290);
     sendMessage(combo, CB_SHOWDROPDOWN, 0);
     EXPECT_FALSE(open());
+}
+
+TEST_F(ComboTest, TheOpenListIsAsWideAsItsLongestItemWithinTheScreen) {
+    // 240 pixels of screen; the box is 100 wide near the right edge.
+    const int letter = draw::Font::defaultFont().measure(u"a").width;
+    struct Case {
+        const char* name;
+        int letters;  // of the longest item
+        Rect list;
+    };
+    const int wide = 20 * letter + 2 * kListTextInset + 2;
+    const Case cases[] = {
+        {"items narrower than the box", 3, Rect{130, 60, 230, 60 + 6 * kRow + 2}},
+        {"a wider item, moved left to stay on the screen", 20,
+         Rect{240 - wide, 60, 240, 60 + 6 * kRow + 2}},
+        {"an item wider than the screen", 60, Rect{0, 60, 240, 60 + 6 * kRow + 2}},
+    };
+    ui::moveWindow(combo, 130, 40, 100, 20);
+    for (const Case& c : cases) {
+        sendMessage(combo, CB_DELETESTRING, 5);
+        add(std::u16string(static_cast<std::size_t>(c.letters), u'a'));
+        kit.tap(combo);
+        ASSERT_TRUE(open()) << c.name;
+        EXPECT_EQ(ui::getWindowRect(list()), c.list) << c.name;
+        sendMessage(combo, CB_SHOWDROPDOWN, 0);
+    }
 }
 
 TEST_F(ComboTest, ClosedBoxShowsTheSelectionWhiteOnBlueWithTheFocus) {

@@ -2,6 +2,7 @@
 #include "platform/draw/Bitmap.h"
 #include "platform/draw/DeviceContext.h"
 #include "platform/draw/Font.h"
+#include "platform/draw/TextProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -213,11 +214,20 @@ TEST_F(DrawTextTest, WrapsCentresAndPlacesTheBlockVertically) {
     EXPECT_EQ(ink().bottom, 50 + fixedFont().metrics().ascent);
 }
 
-TEST_F(DrawTextTest, ALineWiderThanTheRectangleStartsAtItsLeftEdge) {
+TEST_F(DrawTextTest, ALineWiderThanTheRectangleStartsAtItsLeftEdgeAndEndsInAnEllipsis) {
+    std::vector<std::u16string> drawn;
+    const TextProbe outer =
+        setTextProbe([&drawn](const DrawnText& text) { drawn.emplace_back(text.text); });
     const Rect rect{10, 0, 32, 10};
     dc_.drawText(u"Pardubice", rect, kTextCenter | kTextSingleLine);
+    // Lines that do not wrap are shortened too; without clipping the text is drawn whole.
+    dc_.drawText(u"Brno\nPardubice", Rect{10, 20, 32, 40}, kTextLeft);
+    dc_.drawText(u"Pardubice", Rect{10, 40, 32, 50}, kTextSingleLine | kTextNoClip);
+    setTextProbe(outer);
+    EXPECT_EQ(drawn,
+              (std::vector<std::u16string>{u"Par\u2026", u"Brno", u"Par\u2026", u"Pardubice"}));
     EXPECT_EQ(ink().left, 10);
-    EXPECT_EQ(ink().right, 32);  // and is clipped at the right edge
+    EXPECT_EQ(ink().right, 10 + 9 * 5 - 1);
 }
 
 TEST_F(DrawTextTest, CalcRectMeasuresWithoutDrawing) {

@@ -46,7 +46,7 @@ TEST_F(RealText, FontsByPixelHeightAndWeight) {
     EXPECT_GT(regular.metrics().averageCharWidth, 0);
 }
 
-TEST_F(RealText, TextLandsInItsRectangleAndIsClippedToIt) {
+TEST_F(RealText, TextLandsInItsRectangleAndIsShortenedToIt) {
     const Font font(FontSpec{"Verdana", 16, 400});
     Bitmap b(120, 40, kWhite);
     DeviceContext dc(b);
@@ -60,8 +60,9 @@ TEST_F(RealText, TextLandsInItsRectangleAndIsClippedToIt) {
     EXPECT_GE(ink.left, rect.left);
     EXPECT_LE(ink.left, rect.left + 3);
     EXPECT_GE(ink.top, rect.top);
+    // Shortened to end in "…" within the rectangle, not cut at its edge.
     EXPECT_LE(ink.right, rect.right);
-    EXPECT_EQ(ink.right, rect.right);  // cut off at the edge, not before
+    EXPECT_GE(ink.right, rect.right - font.measure(u"\u2026m").width);
     EXPECT_LE(ink.bottom, rect.top + font.metrics().height);
 }
 

@@ -38,8 +38,8 @@ TEST_F(TabHostIdleTest, ARenamedTabShortensItsTitleWhenTheRowIsFull) {
     host().SetActiveTabTitle(u"Velmi dlouhý název jízdního řádu, který se do záhlaví nevejde celý");
     const cTabStrip& header = *host().headers[1];
     EXPECT_LT(header.width, header.naturalWidth);
-    ASSERT_GE(header.shownText.size(), 2u);
-    EXPECT_EQ(header.shownText.substr(header.shownText.size() - 2), u"..");
+    ASSERT_FALSE(header.shownText.empty());
+    EXPECT_EQ(header.shownText.back(), u'\u2026');
     EXPECT_LE(host().nextTabX + host().addButtonSize, platform::ui::getClientRect(host().handle()).width());
 }
 
