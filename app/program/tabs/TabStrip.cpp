@@ -79,6 +79,12 @@ void cTabStrip::Refresh(bool reserveClose) {
     if (reserveClose) available -= closeInset + closeSize;
     const platform::draw::Size full = font->measure(title);
     shownText = platform::draw::fitWithEllipsis(*font, title, available);
+    // A header too narrow for even a letter and the "…" within its padding gives up the padding
+    // on its right before the title's first letter: many tabs stay told apart by their letters.
+    if (shownText.size() == 1 && shownText.front() == platform::draw::kEllipsis && title.size() > 1) {
+        const int beside = width - headerPadding / 2 - 1 - (reserveClose ? closeInset + closeSize : 0);
+        shownText = platform::draw::fitWithEllipsis(*font, title, beside);
+    }
     height = full.height + heightPadding;
     resizeWindow();
     closeSize = closeImageSize(closeSize);
