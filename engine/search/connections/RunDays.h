@@ -3,6 +3,7 @@
 // cache of days the first time the run needs a day, and given back when the run ends, for the
 // next search of the same day.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -49,13 +50,14 @@ public:
     RunDays(const RunDays&) = delete;
     RunDays& operator=(const RunDays&) = delete;
 
-    // Timetable `tt` takes its days from `cache`, for the trips `usable`.
-    void setFile(std::size_t tt, DayDepartureCache& cache,
-                 std::shared_ptr<const UsableTrips> usable) {
+    // Timetable `tt` of `tripCount` trips takes its days from `cache`, for the trips whose
+    // flags in `tripFlags` (which outlive the run) have `usableBit` set.
+    void setFile(std::size_t tt, DayDepartureCache& cache, const std::vector<std::uint32_t>& tripFlags,
+                 std::uint32_t usableBit, std::size_t tripCount) {
         if (files_.size() <= tt) {
             files_.resize(tt + 1);
         }
-        files_[tt] = File{&cache, std::move(usable), {}};
+        files_[tt] = File{&cache, &tripFlags, usableBit, tripCount, nullptr, {}};
     }
     DayDepartures& of(std::size_t tt, std::int64_t day) {
         File& f = files_[tt];
@@ -64,6 +66,18 @@ public:
                 return *d;
             }
         }
+        // The usable trips are written down when the run first needs a day: a run that ends
+        // before it needs none pays nothing for them.
+        if (!f.usable) {
+            auto usable = std::make_shared<UsableTrips>((f.tripCount + 63) / 64, 0);
+            const std::size_t count = std::min(f.tripFlags->size(), f.tripCount);
+            for (std::size_t t = 0; t < count; ++t) {
+                if (((*f.tripFlags)[t] & f.usableBit) != 0) {
+                    (*usable)[t / 64] |= std::uint64_t{1} << (t % 64);
+                }
+            }
+            f.usable = std::move(usable);
+        }
         f.taken.push_back(f.cache->take(static_cast<std::int32_t>(day), f.usable));
         return *f.taken.back();
     }
@@ -71,6 +85,9 @@ public:
 private:
     struct File {
         DayDepartureCache* cache = nullptr;
+        const std::vector<std::uint32_t>* tripFlags = nullptr;
+        std::uint32_t usableBit = 0;
+        std::size_t tripCount = 0;
         std::shared_ptr<const UsableTrips> usable;
         std::vector<std::unique_ptr<DayDepartures>> taken;
     };

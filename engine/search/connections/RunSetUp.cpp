@@ -92,15 +92,8 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     }
     // The departures of each day come from the file's days kept for the same usable trips.
     for (std::size_t tt = 0; tt < n; ++tt) {
-        const std::vector<std::uint32_t>& flags = params_.record(tt).tripFlags;
-        auto usable = std::make_shared<UsableTrips>((trips(tt).tripCount() + 63) / 64, 0);
-        for (std::size_t t = 0; t < flags.size() && t < trips(tt).tripCount(); ++t) {
-            if ((flags[t] & kTripUsable) != 0) {
-                (*usable)[t / 64] |= std::uint64_t{1} << (t % 64);
-            }
-        }
         days_.setFile(tt, searchTablesOf(combination_.loaded(tt)).days(mirrored_),
-                      std::move(usable));
+                      params_.record(tt).tripFlags, kTripUsable, trips(tt).tripCount());
     }
 
     // Marks one list; returns the number of stops marked.
