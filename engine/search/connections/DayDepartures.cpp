@@ -28,25 +28,32 @@ bool DayDepartures::runs(std::uint32_t t, std::int32_t tripDay) {
     const cSpoje& trips = index_.file().trips;
     const UsableTrips& usable = *usable_;
     auto realDay = [&](std::int32_t d) { return index_.mirrored() ? kMirrorDay - d : d; };
-    if (t / 64 >= usable.size() || ((usable[t / 64] >> (t % 64)) & 1) == 0) {
+    const std::uint32_t word = t / 64;
+    const std::uint64_t bit = std::uint64_t{1} << (t % 64);
+    if (word >= usable.size() || (usable[word] & bit) == 0) {
         return false;
     }
     const std::int32_t k = tripDay - day_ + kRunsDaysBefore;
     if (k < 0 || k >= kRunsDays) {
         return trips.runsOnStartDay(t, realDay(tripDay));
     }
-    std::vector<std::uint64_t>& bits = runs_[k];
-    if (bits.empty()) {
-        bits.assign(usable.size(), 0);
-        const std::size_t count = std::min(trips.tripCount(), usable.size() * 64);
-        for (std::size_t u = 0; u < count; ++u) {
-            if (((usable[u / 64] >> (u % 64)) & 1) != 0 &&
+    // Learnt 64 trips at a time: the trips of a route lie side by side.
+    RunsOnDay& r = runs_[k];
+    if (r.known.empty()) {
+        r.known.assign(usable.size(), 0);
+        r.runs.assign(usable.size(), 0);
+    }
+    if (r.known[word] == 0) {
+        r.known[word] = 1;
+        const std::size_t end = std::min<std::size_t>(trips.tripCount(), (word + 1) * 64);
+        for (std::size_t u = word * 64; u < end; ++u) {
+            if ((usable[word] & (std::uint64_t{1} << (u % 64))) != 0 &&
                 trips.runsOnStartDay(u, realDay(tripDay))) {
-                bits[u / 64] |= std::uint64_t{1} << (u % 64);
+                r.runs[word] |= std::uint64_t{1} << (u % 64);
             }
         }
     }
-    return ((bits[t / 64] >> (t % 64)) & 1) != 0;
+    return (r.runs[word] & bit) != 0;
 }
 
 void DayDepartures::make(std::uint16_t stop) {
@@ -116,8 +123,8 @@ void DayDepartures::make(std::uint16_t stop) {
 
 std::size_t DayDepartures::bytes() const {
     std::size_t runs = 0;
-    for (const auto& r : runs_) {
-        runs += r.capacity() * sizeof(std::uint64_t);
+    for (const RunsOnDay& r : runs_) {
+        runs += r.known.capacity() + r.runs.capacity() * sizeof(std::uint64_t);
     }
     return stopBounds_.capacity() * sizeof(std::uint32_t) +
            bounds_.capacity() * sizeof(std::uint32_t) + entries_.capacity() * sizeof(Departure) +

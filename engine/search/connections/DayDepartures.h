@@ -101,11 +101,15 @@ private:
     // Beside the entries, from the stop's first entry to its last: the minutes of all its
     // departures in order, whatever their group.
     std::vector<std::int16_t> minutes_;
-    // Per trip day near this one (from kRunsDaysBefore days before it), made when first
-    // needed: a bit per trip, set when it runs that day and may be used.
+    // Per trip day near this one (from kRunsDaysBefore days before it): a bit per trip, set
+    // when it runs that day and may be used, learnt for 64 trips at a time when first needed.
+    struct RunsOnDay {
+        std::vector<std::uint8_t> known;  // per 64 trips
+        std::vector<std::uint64_t> runs;
+    };
     static constexpr std::int32_t kRunsDaysBefore = 3;
     static constexpr std::int32_t kRunsDays = 6;
-    std::vector<std::uint64_t> runs_[kRunsDays];
+    RunsOnDay runs_[kRunsDays];
 };
 
 }  // namespace trasovnik
