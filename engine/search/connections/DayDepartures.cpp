@@ -24,36 +24,38 @@ void DayDepartures::raiseStop() {
     raiseEngine(ENGINE_EXC_INDEX);
 }
 
-bool DayDepartures::runs(std::uint32_t t, std::int32_t tripDay) {
-    const cSpoje& trips = index_.file().trips;
+bool DayDepartures::runs(std::uint32_t t, std::int32_t tripDay) const {
     const UsableTrips& usable = *usable_;
-    auto realDay = [&](std::int32_t d) { return index_.mirrored() ? kMirrorDay - d : d; };
     const std::uint32_t word = t / 64;
-    const std::uint64_t bit = std::uint64_t{1} << (t % 64);
-    if (word >= usable.size() || (usable[word] & bit) == 0) {
+    if (word >= usable.size() || (usable[word] & (std::uint64_t{1} << (t % 64))) == 0) {
         return false;
     }
+    return index_.file().trips.runsOnStartDay(
+        t, index_.mirrored() ? kMirrorDay - tripDay : tripDay);
+}
+
+DayDepartures::RunsOnDay* DayDepartures::runsOn(std::int32_t tripDay) {
     const std::int32_t k = tripDay - day_ + kRunsDaysBefore;
     if (k < 0 || k >= kRunsDays) {
-        return trips.runsOnStartDay(t, realDay(tripDay));
+        return nullptr;
     }
-    // Learnt 64 trips at a time: the trips of a route lie side by side.
     RunsOnDay& r = runs_[k];
     if (r.known.empty()) {
-        r.known.assign(usable.size(), 0);
-        r.runs.assign(usable.size(), 0);
+        r.known.assign(usable_->size(), 0);
+        r.runs.assign(usable_->size(), 0);
     }
-    if (r.known[word] == 0) {
-        r.known[word] = 1;
-        const std::size_t end = std::min<std::size_t>(trips.tripCount(), (word + 1) * 64);
-        for (std::size_t u = word * 64; u < end; ++u) {
-            if ((usable[word] & (std::uint64_t{1} << (u % 64))) != 0 &&
-                trips.runsOnStartDay(u, realDay(tripDay))) {
-                r.runs[word] |= std::uint64_t{1} << (u % 64);
-            }
+    return &r;
+}
+
+void DayDepartures::learn(RunsOnDay& r, std::uint32_t word, std::int32_t tripDay) const {
+    // 64 trips at a time: the trips of a route lie side by side.
+    r.known[word] = 1;
+    const std::size_t end = std::min<std::size_t>(index_.file().trips.tripCount(), (word + 1) * 64);
+    for (std::size_t u = word * 64; u < end; ++u) {
+        if (runs(static_cast<std::uint32_t>(u), tripDay)) {
+            r.runs[word] |= std::uint64_t{1} << (u % 64);
         }
     }
-    return (r.runs[word] & bit) != 0;
 }
 
 void DayDepartures::make(std::uint16_t stop) {
@@ -86,6 +88,8 @@ void DayDepartures::make(std::uint16_t stop) {
             const std::int64_t lastDay =
                 floorDiv(dayFirst + kMinutesPerDay - 1 - index_.firstMinute(c), kMinutesPerDay);
             for (std::int64_t d = firstDay; d <= lastDay; ++d) {
+                const auto tripDay = static_cast<std::int32_t>(d);
+                RunsOnDay* known = runsOn(tripDay);
                 const std::int64_t lowest = dayFirst - d * kMinutesPerDay - c.offset;
                 const auto from =
                     std::lower_bound(keys.begin() + c.begin, keys.begin() + c.end, lowest,
@@ -97,7 +101,19 @@ void DayDepartures::make(std::uint16_t stop) {
                     }
                     const auto place = static_cast<std::uint32_t>(it - keys.begin());
                     const std::uint32_t trip = tripList[place];
-                    if (!runs(trip, static_cast<std::int32_t>(d))) {
+                    bool running = false;
+                    if (known != nullptr) {
+                        const std::uint32_t word = trip / 64;
+                        if (word < known->known.size()) {
+                            if (known->known[word] == 0) {
+                                learn(*known, word, tripDay);
+                            }
+                            running = ((known->runs[word] >> (trip % 64)) & 1) != 0;
+                        }
+                    } else {
+                        running = runs(trip, tripDay);
+                    }
+                    if (!running) {
                         continue;
                     }
                     group.push_back(

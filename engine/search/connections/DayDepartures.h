@@ -83,9 +83,14 @@ public:
 
 private:
     static constexpr std::uint32_t kUnmade = 0xFFFFFFFFu;
+    struct RunsOnDay;
     // Whether trip `t` that started on day `tripDay` (in the index's direction) runs then and
     // may be used.
-    bool runs(std::uint32_t t, std::int32_t tripDay);
+    bool runs(std::uint32_t t, std::int32_t tripDay) const;
+    // What is known of the trips that start on `tripDay`; null for a day far from this one.
+    RunsOnDay* runsOn(std::int32_t tripDay);
+    // Learns which of the 64 trips of `word` run on `tripDay`.
+    void learn(RunsOnDay& r, std::uint32_t word, std::int32_t tripDay) const;
     void make(std::uint16_t stop);
     [[noreturn]] static void raiseStop();
 
