@@ -1,11 +1,12 @@
-// The connection search on three networks: a dense city (hundreds of bus routes sharing
-// corridors, a metro, walking links to every stop within 250 m), a grid city (a line along
-// every street) and a national-scale network. 1 000 random queries each by default
-// (departures and arrivals between stop places, the files' default parameters), once with
-// 0 to 3 transfers at random and once with 10, the most the search form offers. Reports the
-// median, p90, p99 and worst search time (processor time of the thread, and the clock), those
-// of the queries with no connection separately, a plain profile connection scan over the same
-// windows on the same data in the same run, what the search did (labels, departures,
+// The connection search on five networks: the dense city and the national network with
+// calendars like real ones (RealCalendars.h), and as generated, every trip running every day: a
+// dense city (hundreds of bus routes sharing corridors, a metro, walking links to every stop
+// within 250 m), a grid city (a line along every street) and a national-scale network. 1 000 random
+// queries each by default (departures and arrivals between stop places, the files' default
+// parameters), once with 0 to 3 transfers at random and once with 10, the most the search form
+// offers. Reports the median, p90, p99 and worst search time (processor time of the thread, and the
+// clock), those of the queries with no connection separately, a plain profile connection scan over
+// the same windows on the same data in the same run, what the search did (labels, departures,
 // candidates) in all searches and in the slowest 1 % of them, and the search's working memory:
 // the pages one search takes and the resident size after loading the timetable and after the
 // searches, and the size and building time of the departure index. A digest of every status and
@@ -13,7 +14,10 @@
 //
 //   build/release/bench/search_bench [queries [network [folder [transfers]]]]
 //
-// network: city (the dense city), grid, national or all (the default). transfers: default
+// network: realcity (the dense city with calendars like a real city's: on a day only about a
+// fifth of the departures run, a line has several trip patterns), realnational (the same for
+// the national network), real (both), city (the dense city, every trip running every day),
+// grid, national or all (the default: the real ones first). transfers: default
 // (0 to 3 at random), a number for every query, or both (the default: default, then 10).
 // With a folder, the compiled networks are kept there and read back by later runs; the
 // figures of memory are taken on the network read back, so run once to fill the folder.
@@ -44,6 +48,7 @@
 #include "bench/MetroCity.h"
 #include "bench/NationalNetwork.h"
 #include "bench/ProfileScan.h"
+#include "bench/RealCalendars.h"
 #include "engine/data/DayNumber.h"
 #include "engine/data/LoadObserver.h"
 #include "engine/data/LoadedTimetable.h"
@@ -52,10 +57,10 @@
 #include "engine/data/TimetableSet.h"
 #include "engine/search/connections/ConnectionSearch.h"
 #include "engine/search/connections/FileSearchTables.h"
+#include "engine/search/connections/StopDepartureIndex.h"
 #include "engine/search/results/ResultStore.h"
 #include "engine/search/results/SearchRequest.h"
 #include "engine/search/results/SearchResult.h"
-#include "engine/search/connections/StopDepartureIndex.h"
 #include "tools/jzwriter/TimetableCompiler.h"
 
 namespace {
@@ -277,6 +282,7 @@ void run(const char* name, const std::shared_ptr<cJizdniRad>& file, int count, i
     int window = 0, horizon = 0, minTransfer = 0;
     double rssSearched = 0;
     double tablesMs = 0;
+    double daysMb = 0;
     std::FILE* digests = nullptr;
     if (const char* path = std::getenv("SEARCH_BENCH_DIGESTS")) {
         digests = std::fopen(path, "w");
@@ -284,8 +290,8 @@ void run(const char* name, const std::shared_ptr<cJizdniRad>& file, int count, i
     {
         trasovnik::LoadedTimetable loaded;
         loaded.file = file;
-        // What the set's load builds for the search (the departure index both ways and the
-        // trip patterns), so that the first search finds them as in the program.
+        // What the first search builds for the search's tables (the departure index both ways
+        // and the trip patterns), timed on its own.
         const double tablesCpu = cpuMs();
         trasovnik::searchTablesOf(loaded);
         tablesMs = cpuMs() - tablesCpu;
@@ -332,6 +338,9 @@ void run(const char* name, const std::shared_ptr<cJizdniRad>& file, int count, i
             f.counters.push_back(searcher.lastCounters());
         }
         rssSearched = residentKb();
+        const trasovnik::FileSearchTables& tables = trasovnik::searchTablesOf(loaded);
+        daysMb = static_cast<double>(tables.days(false).bytes() + tables.days(true).bytes()) /
+                 (1024.0 * 1024.0);
     }
     if (digests != nullptr) {
         std::fclose(digests);
@@ -371,7 +380,7 @@ void run(const char* name, const std::shared_ptr<cJizdniRad>& file, int count, i
     std::printf("  standard window %d min, maximum window %d min; results digest %016llx\n", window,
                 horizon, static_cast<unsigned long long>(f.digest));
     printRow("search, processor time", f.cpuMs, "ms");
-    std::printf("  %-26s %.1f ms, the second %.1f ms (search tables built with the set in %.0f ms)\n",
+    std::printf("  %-26s %.1f ms, the second %.1f ms (search tables built before it in %.0f ms)\n",
                 "first search", f.cpuMs.empty() ? 0.0 : f.cpuMs[0],
                 f.cpuMs.size() < 2 ? 0.0 : f.cpuMs[1], tablesMs);
     printRow("search, clock", f.clockMs, "ms");
@@ -389,8 +398,8 @@ void run(const char* name, const std::shared_ptr<cJizdniRad>& file, int count, i
         rssSearched / std::max(rssLoaded, 1.0), statusKb("VmHWM") / 1024);
     std::printf(
         "  departure index: %.1f MB for every stop, built in %.0f ms of processor time (once per "
-        "file and direction, while the set loads)\n",
-        indexMb, indexMs);
+        "file and direction, by the first search); departures of the days kept: %.1f MB\n",
+        indexMb, indexMs, daysMb);
     std::fflush(stdout);
 }
 
@@ -416,12 +425,31 @@ std::shared_ptr<cJizdniRad> networkOf(const std::string& folder, const std::stri
     return trasovnik::loadTimetableBytes(bytes, quiet);
 }
 
+// Trips of the national network before each becomes a few with calendars of their own.
+constexpr int kRealNationalTrips = 52000;
+
+void printRealFigures(const char* name, const bench::RealCalendarFigures& f) {
+    std::printf("%s: %zu trips, %zu stop times; %zu trips (%.0f %%) run on the search day\n", name,
+                f.trips, f.stopEvents, f.tripsOnSearchDay,
+                100.0 * static_cast<double>(f.tripsOnSearchDay) /
+                    static_cast<double>(std::max<std::size_t>(f.trips, 1)));
+}
+
+// `realCalendars`: the city's trips take calendars like a real city's (RealCalendars.h).
 void runCity(const char* name, const char* fileName, const bench::MetroCityOptions& options,
-             const std::string& folder, int queries, const std::vector<int>& transfers) {
+             const std::string& folder, int queries, const std::vector<int>& transfers,
+             bool realCalendars) {
     const auto t = Clock::now();
     bench::MetroCityFigures figures;
-    std::shared_ptr<cJizdniRad> city =
-        networkOf(folder, fileName, [&] { return bench::buildMetroCity(options, &figures); });
+    std::shared_ptr<cJizdniRad> city = networkOf(folder, fileName, [&] {
+        nlohmann::json doc = bench::buildMetroCity(options, &figures);
+        if (realCalendars) {
+            bench::RealCalendarFigures real;
+            bench::makeCalendarsReal(doc, bench::RealCalendarOptions{}, &real);
+            printRealFigures(name, real);
+        }
+        return doc;
+    });
     if (figures.stops > 0) {
         std::printf(
             "%s: %zu stops, %zu lines, %zu trips, %zu stop times, %zu walking links; bus routes "
@@ -455,13 +483,43 @@ int main(int argc, char** argv) {
     } else {
         transfers = {std::atoi(transfersArg.c_str())};
     }
-    if (only == "all" || only == "city") {
-        runCity("dense city", "dense-city", bench::denseCityOptions(), folder, queries, transfers);
+    // The networks with real calendars first: on a day only about a fifth of their
+    // departures run, as in the timetables of a real city or country.
+    const bool all = only == "all";
+    const bool real = all || only == "real";
+    if (real || only == "realcity") {
+        runCity("real city", "real-city", bench::denseCityOptions(), folder, queries, transfers,
+                true);
     }
-    if (only == "all" || only == "grid") {
-        runCity("grid city", "metro-city", bench::MetroCityOptions{}, folder, queries, transfers);
+    if (real || only == "realnational") {
+        const auto t = Clock::now();
+        std::shared_ptr<cJizdniRad> national = networkOf(folder, "real-national", [] {
+            bench::NationalNetworkOptions options;
+            options.trips = kRealNationalTrips;
+            nlohmann::json doc = bench::buildNationalNetwork(options);
+            bench::RealCalendarFigures figures;
+            // Fewer new time patterns than in the city: the national network has many already.
+            bench::RealCalendarOptions real;
+            real.stretched = 0.1;
+            real.shortTurns = 0.1;
+            bench::makeCalendarsReal(doc, real, &figures);
+            printRealFigures("real national", figures);
+            return doc;
+        });
+        std::printf("real national network ready in %.1f s\n", msSince(t) / 1000);
+        for (int n : transfers) {
+            run("real national", national, queries, n);
+        }
     }
-    if (only == "all" || only == "national") {
+    if (all || only == "city") {
+        runCity("dense city", "dense-city", bench::denseCityOptions(), folder, queries, transfers,
+                false);
+    }
+    if (all || only == "grid") {
+        runCity("grid city", "metro-city", bench::MetroCityOptions{}, folder, queries, transfers,
+                false);
+    }
+    if (all || only == "national") {
         const auto t = Clock::now();
         std::shared_ptr<cJizdniRad> national = networkOf(folder, "national", [] {
             return bench::buildNationalNetwork(bench::NationalNetworkOptions{});

@@ -4,9 +4,9 @@
 #include "engine/api/BoundaryBuffers.h"
 #include "engine/api/EngineAccess.h"
 #include "engine/api/ExportFrame.h"
+#include "engine/data/SearchParameters.h"
 #include "engine/data/TimetableSet.h"
 #include "engine/search/results/ParameterSetters.h"
-#include "engine/search/results/SearchParameters.h"
 
 using namespace trasovnik;
 using namespace trasovnik::api;

@@ -15,6 +15,11 @@ struct CalendarDate {
     std::uint16_t year = kFirstYear;
 };
 
+// Minutes of a day: a day's minutes run from 0 to kLastMinuteOfDay. A mirrored (arrival)
+// search counts a minute m of a day as kLastMinuteOfDay - m.
+inline constexpr int kMinutesPerDay = 1440;
+inline constexpr int kLastMinuteOfDay = kMinutesPerDay - 1;
+
 bool isLeapYear(int year);
 // Days of `month` (1-12) in `year`; 0 for a month outside 1-12.
 int daysInMonth(int month, int year);

@@ -1,7 +1,5 @@
 #include "engine/data/LoadedTimetable.h"
 
-#include "engine/search/connections/FileSearchTables.h"
-
 namespace trasovnik {
 
 LoadedTimetable::LoadedTimetable() = default;

@@ -7,14 +7,21 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 #include "engine/data/FavouritesHistory.h"
 #include "engine/data/TimetableFile.h"
 
 namespace trasovnik {
 
-class FileSearchTables;
 class IniStore;
+
+// What the connection search keeps beside a loaded file (its tables), made by the search the
+// first time it needs it and gone with the file. The store knows nothing of what it holds.
+class FileAttachment {
+public:
+    virtual ~FileAttachment() = default;
+};
 
 struct LoadedTimetable {
     LoadedTimetable();
@@ -30,8 +37,10 @@ struct LoadedTimetable {
     std::shared_ptr<cJizdniRad> file;
     std::unique_ptr<cOblibene> favourites;  // none without an INI store
     std::unique_ptr<cHistorie> history;     // none without an INI store
-    // The departure index and trip patterns of the file, built while it loads.
-    std::unique_ptr<const FileSearchTables> searchTables;
+    // The tables the connection search reads besides the file, made on the first search over
+    // it (not while it loads); `attachmentMutex` guards their making.
+    std::unique_ptr<FileAttachment> searchTables;
+    std::mutex attachmentMutex;
     // Takes by combinations (and passing holds while a set changes); mirrored in the use
     // count of the file's catalogue entry. The file goes when it returns to 0.
     std::uint32_t holds = 0;

@@ -10,7 +10,6 @@
 #include "engine/data/LoadedTimetable.h"
 #include "engine/data/TimetableFileReader.h"
 #include "engine/data/WindowLoadObserver.h"
-#include "engine/search/connections/FileSearchTables.h"
 
 namespace trasovnik {
 
@@ -203,11 +202,6 @@ LoadedTimetable* cSeznamSestav::takeFile(std::size_t catalogueIndex, WindowLoadO
         TimetableFileReader reader;
         reader.openFile(entry.header.fileName);
         complete = nactiJizdniRad(*loaded->file, reader, held);
-        // The departure index and trip patterns are built here, on the loading thread, so
-        // that the first search over the file does not build them.
-        if (complete && !observer.cancelled()) {
-            loaded->searchTables = std::make_unique<FileSearchTables>(*loaded->file);
-        }
     } catch (...) {
         // The file is at fault, not the engine: what it built so far is gone with `loaded`.
         status = refusalStatus(currentEngineCode());

@@ -1,8 +1,6 @@
 #include "engine/data/TimetableSet.h"
 
 #include "engine/data/TimetableCombination.h"
-#include "engine/search/results/ResultStore.h"
-#include "engine/search/results/SearchRequest.h"
 
 namespace trasovnik {
 

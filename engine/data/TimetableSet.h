@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/search/results/SearchParameters.h"
+#include "engine/data/SearchParameters.h"
 
 namespace trasovnik {
 
@@ -33,9 +33,10 @@ public:
 
     std::int32_t requestMode = kRequestNew;
     // Kept for the search (pendingSearchOf, resultStoreOf): the pending request and the stored
-    // results; empty until first used.
-    std::unique_ptr<PendingSearch> request;
-    std::unique_ptr<cVysledkyHledani> results;
+    // results; empty until first used. The search makes them, and with them what frees them:
+    // the set holds them without knowing what they are.
+    std::shared_ptr<PendingSearch> request;
+    std::shared_ptr<cVysledkyHledani> results;
 
 private:
     cJizdniRadySestavy& combination_;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/data/CheckedReads.h"
+#include "engine/data/DayNumber.h"
 #include "engine/data/EngineException.h"
 #include "engine/data/LoadObserver.h"
 #include "engine/data/NameBlock.h"
@@ -19,10 +20,11 @@ constexpr std::uint16_t kStepMask = 0x3FFF;
 
 // Floor division and modulo by a day, for times before the start day (negative plain values).
 int dayOffsetOf(int minutes) {
-    return minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+    return minutes >= 0 ? minutes / kMinutesPerDay
+                        : -((-minutes + kLastMinuteOfDay) / kMinutesPerDay);
 }
 int minuteOfDay(int minutes) {
-    return minutes - dayOffsetOf(minutes) * 1440;
+    return minutes - dayOffsetOf(minutes) * kMinutesPerDay;
 }
 
 }  // namespace
@@ -214,23 +216,23 @@ std::size_t cSpoje::mirroredPosition(std::size_t t, std::size_t q) const {
 }
 
 int cSpoje::mirroredArrivalMinute(std::size_t t, std::size_t q) const {
-    return 1439 - arrivalMinute(t, mirroredPosition(t, q));
+    return kLastMinuteOfDay - arrivalMinute(t, mirroredPosition(t, q));
 }
 
 int cSpoje::mirroredDepartureMinute(std::size_t t, std::size_t q) const {
-    return 1439 - departureMinute(t, mirroredPosition(t, q));
+    return kLastMinuteOfDay - departureMinute(t, mirroredPosition(t, q));
 }
 
 TripTime cSpoje::mirroredArrivalFrom(std::size_t t, std::size_t q, int mirroredDay) const {
     int minutes = arrivalTime(t, mirroredPosition(t, q));
     int realDay = kMirrorDay - mirroredDay;
-    return {1439 - minutes, runsOnStartDay(t, realDay - dayOffsetOf(minutes))};
+    return {kLastMinuteOfDay - minutes, runsOnStartDay(t, realDay - dayOffsetOf(minutes))};
 }
 
 TripTime cSpoje::mirroredDepartureFrom(std::size_t t, std::size_t q, int mirroredDay) const {
     int minutes = departureTime(t, mirroredPosition(t, q));
     int realDay = kMirrorDay - mirroredDay;
-    return {1439 - minutes, runsOnStartDay(t, realDay - dayOffsetOf(minutes))};
+    return {kLastMinuteOfDay - minutes, runsOnStartDay(t, realDay - dayOffsetOf(minutes))};
 }
 
 int cSpoje::isRideAllowed(std::size_t t, std::size_t i, std::size_t j) const {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/data/DayNumber.h"
+#include "engine/data/SearchParameters.h"
 #include "engine/data/TimetableCombination.h"
 #include "engine/data/TimetableFile.h"
-#include "engine/search/results/SearchParameters.h"
 
 namespace trasovnik {
 namespace {
 
-constexpr int kMinutesPerDay = 1440;
 // Looking along a trip for a better stop of a place gives up at the third stop that belongs
 // to no candidate of the place.
 constexpr int kMaxOtherStops = 3;
@@ -76,16 +76,18 @@ bool PathRules::rideAllowed(std::size_t tt, std::uint32_t trip, std::size_t q1,
 
 std::int32_t PathRules::departure(const PathLeg& leg, std::size_t q) const {
     const cSpoje& s = trips(leg.tt);
-    const int tau = mirrored_ ? 1439 - s.arrivalTime(leg.trip, s.stopCount(leg.trip) - 1 - q)
-                              : s.departureTime(leg.trip, q);
+    const int tau = mirrored_
+                        ? kLastMinuteOfDay - s.arrivalTime(leg.trip, s.stopCount(leg.trip) - 1 - q)
+                        : s.departureTime(leg.trip, q);
     return static_cast<std::int32_t>(static_cast<std::int64_t>(leg.tripDay) * kMinutesPerDay + tau -
                                      base_);
 }
 
 std::int32_t PathRules::arrival(const PathLeg& leg, std::size_t q) const {
     const cSpoje& s = trips(leg.tt);
-    const int tau = mirrored_ ? 1439 - s.departureTime(leg.trip, s.stopCount(leg.trip) - 1 - q)
-                              : s.arrivalTime(leg.trip, q);
+    const int tau =
+        mirrored_ ? kLastMinuteOfDay - s.departureTime(leg.trip, s.stopCount(leg.trip) - 1 - q)
+                  : s.arrivalTime(leg.trip, q);
     return static_cast<std::int32_t>(static_cast<std::int64_t>(leg.tripDay) * kMinutesPerDay + tau -
                                      base_);
 }

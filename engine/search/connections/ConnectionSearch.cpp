@@ -3,13 +3,14 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/data/DayNumber.h"
 #include "engine/data/EngineException.h"
 #include "engine/data/EnginePagePool.h"
 #include "engine/data/TimetableSet.h"
+#include "engine/search/connections/SearchRun.h"
 #include "engine/search/results/ResultStore.h"
 #include "engine/search/results/SearchRequest.h"
 #include "engine/search/results/SearchResult.h"
-#include "engine/search/connections/SearchRun.h"
 #include "platform/core/MessageIds.h"
 #include "platform/core/MessageLoop.h"
 
@@ -53,13 +54,13 @@ std::int32_t cHledani::hledejCestu(cSestava& set, int currentMinute, int current
         request = old->request;
         if (mode == cSestava::kRequestLater) {
             const int m = old->lastDeparture.minute + 1;
-            request.minute = static_cast<std::int16_t>(m % 1440);
-            request.day = static_cast<std::int16_t>(old->lastDeparture.day + m / 1440);
+            request.minute = static_cast<std::int16_t>(m % kMinutesPerDay);
+            request.day = static_cast<std::int16_t>(old->lastDeparture.day + m / kMinutesPerDay);
             request.arrival = 0;
         } else {
-            const int m = old->firstArrival.minute + 1439;
-            request.minute = static_cast<std::int16_t>(m % 1440);
-            request.day = static_cast<std::int16_t>(old->firstArrival.day + m / 1440 - 1);
+            const int m = old->firstArrival.minute + kLastMinuteOfDay;
+            request.minute = static_cast<std::int16_t>(m % kMinutesPerDay);
+            request.day = static_cast<std::int16_t>(old->firstArrival.day + m / kMinutesPerDay - 1);
             request.arrival = 1;
         }
         pending.request = std::make_unique<cZadaniHledani>(request);

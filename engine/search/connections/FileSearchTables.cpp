@@ -1,6 +1,7 @@
 #include "engine/search/connections/FileSearchTables.h"
 
 #include <memory>
+#include <mutex>
 
 #include "engine/data/EngineException.h"
 #include "engine/data/LoadedTimetable.h"
@@ -17,10 +18,11 @@ const FileSearchTables& searchTablesOf(LoadedTimetable& loaded) {
     if (!loaded.file) {
         raiseEngine(ENGINE_EXC_BAD_ARGUMENT);
     }
+    const std::lock_guard<std::mutex> lock(loaded.attachmentMutex);
     if (!loaded.searchTables) {
         loaded.searchTables = std::make_unique<FileSearchTables>(*loaded.file);
     }
-    return *loaded.searchTables;
+    return static_cast<const FileSearchTables&>(*loaded.searchTables);
 }
 
 }  // namespace trasovnik

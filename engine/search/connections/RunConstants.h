@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/data/DayNumber.h"
+
 namespace trasovnik::searchrun {
 
 // Departures of the From stops are seeded this many minutes at a time.
 constexpr int kSlice = 120;
-constexpr int kMinutesPerDay = 1440;
 // A mirrored (arrival) search runs on days counted backwards from this one.
 constexpr int kMirrorDay = 0x7FFF;
 
@@ -25,12 +26,6 @@ constexpr std::uint32_t kValueFlags = kFlagVia | kFlagSc | kFlagBus;
 constexpr int kMaxThirdStop = 3;
 // The highest progress sent while the run goes on; 100 is sent once, at its end.
 constexpr std::int32_t kLastRunningPercent = 99;
-
-// Days a run remembers whether a trip runs on: the start day, three days before it and four
-// after it (a run's departures lie on the start day and the next; trips started up to a few
-// days earlier pass them).
-constexpr std::int32_t kRunsMemoDays = 8;
-constexpr std::int32_t kRunsMemoDaysBefore = 3;
 
 inline std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;

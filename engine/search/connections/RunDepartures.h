@@ -1,6 +1,6 @@
 #pragma once
-// Walking a stop's departures over days of a search run's window: the one place that turns
-// the streams of a stop's departure index into departures of trips that run on a given day.
+// Walking the departures of a stop's groups over the days of a search run's window: the one
+// place that turns the day lists of a timetable (DayDepartures) into departures of the run.
 
 #include <algorithm>
 
@@ -8,60 +8,47 @@
 
 namespace trasovnik::searchrun {
 
-inline std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
-    return -floorDiv(-a, b);
-}
-
-template <class Visit>
-void Searcher::forEachDayOf(const StopDepartureIndex& index, const StopDepartureIndex::Call& c,
-                            std::int32_t from, std::int32_t limit, Visit&& visit) const {
-    // A trip of the call's stream that starts on day D departs at D × 1440 + minute - base.
-    const std::int64_t first = ceilDiv(base_ + from - index.lastMinute(c), kMinutesPerDay);
-    const std::int64_t last = floorDiv(base_ + limit - 1 - index.firstMinute(c), kMinutesPerDay);
-    for (std::int64_t d = first; d <= last; ++d) {
-        if (!visit(static_cast<std::int32_t>(d))) {
-            return;
-        }
+inline Searcher::StopDays Searcher::stopDays(std::size_t tt, std::uint16_t stop, std::int32_t from,
+                                             std::int32_t limit) {
+    StopDays s;
+    s.trips = index_[tt]->trips().data();
+    if (from >= limit) {
+        return s;
     }
-}
-
-inline std::int64_t Searcher::dayStart(const StopDepartureIndex& index,
-                                       const StopDepartureIndex::Call& c,
-                                       std::int32_t tripDay) const {
-    return static_cast<std::int64_t>(tripDay) * kMinutesPerDay + index.firstMinute(c) - base_;
+    s.firstDay = floorDiv(base_ + from, kMinutesPerDay);
+    const std::int64_t lastDay = floorDiv(base_ + limit - 1, kMinutesPerDay);
+    for (std::int64_t day = s.firstDay; day <= lastDay; ++day) {
+        s.days.push_back(days_.of(tt, day).at(stop));
+    }
+    return s;
 }
 
 template <class Visit>
-void Searcher::forEachOnDay(std::size_t tt, const StopDepartureIndex& index,
-                            const StopDepartureIndex::Call& c, std::int32_t tripDay,
-                            std::int32_t from, std::int32_t limit, std::uint32_t excludeTrip,
-                            Visit&& visit) const {
-    const auto& tripFlags = params_.record(tt).tripFlags;
-    const std::vector<std::int16_t>& keys = index.keys();
-    const std::vector<std::uint32_t>& tripList = index.trips();
-    // Departure minute relative to the run's start = dayBase + key.
-    const std::int64_t dayBase =
-        static_cast<std::int64_t>(tripDay) * kMinutesPerDay + c.offset - base_;
-    const std::int64_t lowest = from - dayBase;
-    const auto begin = keys.begin() + c.begin;
-    const auto end = keys.begin() + c.end;
-    auto it = lowest <= *begin
-                  ? begin
-                  : std::lower_bound(begin, end, lowest,
-                                     [](std::int16_t k, std::int64_t v) { return k < v; });
-    for (; it != end; ++it) {
-        const std::int64_t time = dayBase + *it;
-        if (time >= limit) {
-            return;
-        }
-        const auto place = static_cast<std::uint32_t>(it - keys.begin());
-        const std::uint32_t trip = tripList[place];
-        if (trip == excludeTrip || trip >= tripFlags.size() ||
-            (tripFlags[trip] & kTripUsable) == 0 || !runs(tt, trip, tripDay)) {
+void Searcher::forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t from,
+                              std::int32_t limit, Visit&& visit) const {
+    for (std::size_t i = 0; i < s.days.size(); ++i) {
+        const std::span<const DayDepartures::Departure> list = s.days[i].group(group);
+        if (list.empty()) {
             continue;
         }
-        if (!visit(place, Departure{static_cast<std::int32_t>(time), trip, tripDay, c.position})) {
-            return;
+        const std::int64_t day = s.firstDay + static_cast<std::int64_t>(i);
+        // A departure of the day leaves at dayBase + its minute, relative to the run's start.
+        const std::int64_t dayBase = day * kMinutesPerDay - base_;
+        const std::int64_t lowest = from - dayBase;
+        auto it = lowest <= 0 ? list.begin()
+                              : std::lower_bound(list.begin(), list.end(), lowest,
+                                                 [](const DayDepartures::Departure& d,
+                                                    std::int64_t v) { return d.minute < v; });
+        for (; it != list.end(); ++it) {
+            const std::int64_t time = dayBase + it->minute;
+            if (time >= limit) {
+                return;
+            }
+            const Departure d{static_cast<std::int32_t>(time), s.trips[it->place],
+                              static_cast<std::int32_t>(day + it->tripDay), it->position};
+            if (!visit(*it, d)) {
+                return;
+            }
         }
     }
 }

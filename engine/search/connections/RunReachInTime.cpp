@@ -22,6 +22,12 @@ namespace {
 
 constexpr std::int32_t kNever = std::numeric_limits<std::int32_t>::max();
 
+struct FirstOfCall {
+    Departure d{};
+    std::uint32_t place = 0;
+    bool taken = false;
+};
+
 struct Boarding {
     std::size_t tt;
     std::uint16_t stop;
@@ -58,6 +64,7 @@ bool Searcher::toReachableInTime() {
         boarding.push_back(Boarding{tt, c.stop, c.walkMinutes, limit});
     }
     std::vector<std::pair<std::size_t, std::uint16_t>> improved;
+    std::vector<FirstOfCall> firsts;
     for (std::uint32_t round = 0; round <= work_.maxTransfers && !boarding.empty(); ++round) {
         const bool changes = round < work_.maxTransfers;
         if (++scratch_.timedReachRound == 0) {
@@ -71,31 +78,32 @@ bool Searcher::toReachableInTime() {
         for (const Boarding& b : boarding) {
             SearchScratch::TimedReachMarks& m = marks[b.tt];
             const StopDepartureIndex& index = *index_[b.tt];
-            for (const StopDepartureIndex::Group& g : index.groupsAt(b.stop)) {
-                for (const StopDepartureIndex::Call& c : index.callsOf(g)) {
-                    // The call's first departure: the trips of a stream keep their order at
-                    // every stop, so it arrives first wherever the stream goes.
-                    bool taken = false;
-                    Departure first{};
-                    std::uint32_t firstPlace = 0;
-                    forEachDayOf(index, c, b.from, b.limit, [&](std::int32_t day) {
-                        if (taken && dayStart(index, c, day) > first.time) {
-                            return false;
-                        }
-                        forEachOnDay(b.tt, index, c, day, b.from, b.limit, kNoTrip,
-                                     [&](std::uint32_t place, const Departure& d) {
-                                         if (!taken || d.time < first.time) {
-                                             first = d;
-                                             firstPlace = place;
-                                             taken = true;
-                                         }
-                                         return false;
-                                     });
-                        return true;
-                    });
-                    if (!taken) {
+            const std::span<const StopDepartureIndex::Group> groups = index.groupsAt(b.stop);
+            const StopDays days = stopDays(b.tt, b.stop, b.from, b.limit);
+            for (std::size_t k = 0; k < groups.size(); ++k) {
+                const StopDepartureIndex::Group& g = groups[k];
+                // Each call's first departure: the trips of a stream keep their order at every
+                // stop, so it arrives first wherever the stream goes. The group's departures
+                // come by time, so the first met of a call is its first.
+                const std::uint32_t callCount = g.end - g.begin;
+                firsts.assign(callCount, FirstOfCall{});
+                std::uint32_t missing = callCount;
+                forEachOfGroup(days, k, b.from, b.limit,
+                               [&](const DayDepartures::Departure& e, const Departure& d) {
+                                   FirstOfCall& f = firsts[e.call - g.begin];
+                                   if (!f.taken) {
+                                       f = FirstOfCall{d, e.place, true};
+                                       --missing;
+                                   }
+                                   return missing > 0;
+                               });
+                for (std::uint32_t i = 0; i < callCount; ++i) {
+                    if (!firsts[i].taken) {
                         continue;
                     }
+                    const StopDepartureIndex::Call& c = index.callAt(g.begin + i);
+                    const Departure& first = firsts[i].d;
+                    const std::uint32_t firstPlace = firsts[i].place;
                     // A ride of the stream in this round by a trip no later, from a position no
                     // later, went everywhere this one goes, and as soon.
                     const std::int64_t order =

@@ -56,10 +56,12 @@ BuiltConnection Searcher::buildConnection(const Candidate& c) {
         leg.trip = sl.trip;
         leg.boardPosition = static_cast<std::uint8_t>(rb);
         leg.alightPosition = static_cast<std::uint8_t>(ra);
-        leg.departureMinute = static_cast<std::int16_t>(((dep % 1440) + 1440) % 1440);
-        leg.departureDay = static_cast<std::int16_t>(floorDiv(dep, 1440));
-        leg.arrivalMinute = static_cast<std::int16_t>(((arr % 1440) + 1440) % 1440);
-        leg.arrivalDay = static_cast<std::int16_t>(floorDiv(arr, 1440));
+        leg.departureMinute =
+            static_cast<std::int16_t>(((dep % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
+        leg.departureDay = static_cast<std::int16_t>(floorDiv(dep, kMinutesPerDay));
+        leg.arrivalMinute =
+            static_cast<std::int16_t>(((arr % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
+        leg.arrivalDay = static_cast<std::int16_t>(floorDiv(arr, kMinutesPerDay));
         const std::uint32_t slot =
             jr.passages.findPassage(boardStop, sl.trip, static_cast<std::uint8_t>(rb));
         leg.departureSlot = static_cast<std::uint16_t>(
@@ -122,10 +124,11 @@ BuiltConnection Searcher::buildConnection(const Candidate& c) {
         const cUsekSpojeni& first = real.front();
         cUsekSpojeni walk{};
         const std::int64_t dep =
-            static_cast<std::int64_t>(first.departureDay) * 1440 + first.departureMinute;
+            static_cast<std::int64_t>(first.departureDay) * kMinutesPerDay + first.departureMinute;
         const std::int64_t start = dep - realFrom.walkMinutes;
-        walk.departureMinute = static_cast<std::int16_t>(((start % 1440) + 1440) % 1440);
-        walk.departureDay = static_cast<std::int16_t>(floorDiv(start, 1440));
+        walk.departureMinute =
+            static_cast<std::int16_t>(((start % kMinutesPerDay) + kMinutesPerDay) % kMinutesPerDay);
+        walk.departureDay = static_cast<std::int16_t>(floorDiv(start, kMinutesPerDay));
         walk.arrivalMinute = first.departureMinute;
         walk.arrivalDay = first.departureDay;
         walk.departureSlot = cUsekSpojeni::kWalkingSlot;

@@ -15,6 +15,7 @@
 
 #include "engine/data/EngineException.h"
 #include "engine/data/LoadedTimetable.h"
+#include "engine/data/SearchParameters.h"
 #include "engine/data/TimetableCombination.h"
 #include "engine/data/TimetableFile.h"
 #include "engine/data/TimetableSet.h"
@@ -28,13 +29,13 @@
 #include "engine/search/connections/RunBoarder.h"
 #include "engine/search/connections/RunCandidate.h"
 #include "engine/search/connections/RunConstants.h"
+#include "engine/search/connections/RunDays.h"
 #include "engine/search/connections/RunDeparture.h"
 #include "engine/search/connections/RunLabels.h"
 #include "engine/search/connections/RunPathStore.h"
 #include "engine/search/connections/SearchRun.h"
 #include "engine/search/connections/StopDepartureIndex.h"
 #include "engine/search/connections/TripIdentity.h"
-#include "engine/search/results/SearchParameters.h"
 #include "engine/search/results/SearchRequest.h"
 #include "engine/search/results/SearchResult.h"
 #include "platform/core/Types.h"
@@ -100,23 +101,20 @@ private:
     // A label made for boarder `b` on departure `d` with values `v`, filed on `ev`.
     void boardLabel(const Boarder& b, const BoardedValues& v, const Departure& d, TripEntry& ev,
                     std::int32_t waited, std::int32_t walk, std::uint32_t sc);
-    // Calls `visit(tripDay)` for the days on which trips of call `c` start that depart from
-    // `from` to before `limit`, in order, until it returns false.
+    // The departures of a stop on the days from minute `from` to before `limit` (relative to
+    // the run's start).
+    struct StopDays {
+        const std::uint32_t* trips = nullptr;  // the index's trips()
+        std::int64_t firstDay = 0;
+        SmallDays days;
+    };
+    StopDays stopDays(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit);
+    // Calls `visit(entry, departure)` for the departures of group `group` (its place in the
+    // index's groups of the stop) of `s` from `from` to before `limit`, in the order the
+    // search takes them, until it returns false: only those of usable trips that run.
     template <class Visit>
-    void forEachDayOf(const StopDepartureIndex& index, const StopDepartureIndex::Call& c,
-                      std::int32_t from, std::int32_t limit, Visit&& visit) const;
-    // The minute, relative to the run's start, of the call's first departure by a trip that
-    // starts on `tripDay`.
-    std::int64_t dayStart(const StopDepartureIndex& index, const StopDepartureIndex::Call& c,
-                          std::int32_t tripDay) const;
-    // Calls `visit(place, departure)` for the usable departures of call `c` of timetable `tt`
-    // by trips that start on `tripDay` and run, from `from` to before `limit`, by time, until
-    // it returns false. `place` is the trip's place in index.trips(). `excludeTrip` is left
-    // out (kNoTrip: none).
-    template <class Visit>
-    void forEachOnDay(std::size_t tt, const StopDepartureIndex& index,
-                      const StopDepartureIndex::Call& c, std::int32_t tripDay, std::int32_t from,
-                      std::int32_t limit, std::uint32_t excludeTrip, Visit&& visit) const;
+    void forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t from, std::int32_t limit,
+                        Visit&& visit) const;
     static constexpr std::uint32_t kNoTrip = 0xFFFFFFFFu;
     // A departure with its place among the departures of its stop and minute, and the minutes
     // it rides to its trip's last stop.
@@ -130,17 +128,20 @@ private:
     };
     // Every usable departure that runs at a stop from `from` to before `limit`, by time.
     void allDepartures(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit,
-                       std::vector<TiedDeparture>& out) const;
+                       std::vector<TiedDeparture>& out);
     // The departures a transfer from a stop reaches at one stop: per group its first one from
     // `earliest` on and those that overtake it (not `excludeTrip` of `fromTt`, the trip just
     // left), by time.
     void gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
                         std::size_t fromTt, std::uint32_t excludeTrip, std::vector<Departure>& out);
     // The departures gatherBoarding finds from `earliest` on at a stop, with no trip left out,
-    // gathered once in the run: every stop entry that reaches the stop at that minute meets
-    // the same ones.
+    // gathered once in the run: every stop entry that reaches the stop after the same
+    // departure and no later than the next one meets the same ones.
     std::span<const Departure> boardingAt(std::size_t tt, std::uint16_t stop,
                                           std::int32_t earliest);
+    // The minute of the first departure of a usable trip that runs at a stop from `earliest`
+    // on within the run's window; the window's end (or `earliest`, when later) if none.
+    std::int32_t nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest);
     struct GatheredRange {
         std::uint32_t begin, end;  // range of gatheredDepartures_
         bool known;                // false for a key not yet gathered
@@ -213,11 +214,13 @@ private:
     }
     int departureTau(std::size_t tt, std::uint32_t t, std::size_t q) const {
         const cSpoje& s = trips(tt);
-        return mirrored_ ? 1439 - s.arrivalTime(t, s.stopCount(t) - 1 - q) : s.departureTime(t, q);
+        return mirrored_ ? kLastMinuteOfDay - s.arrivalTime(t, s.stopCount(t) - 1 - q)
+                         : s.departureTime(t, q);
     }
     int arrivalTau(std::size_t tt, std::uint32_t t, std::size_t q) const {
         const cSpoje& s = trips(tt);
-        return mirrored_ ? 1439 - s.departureTime(t, s.stopCount(t) - 1 - q) : s.arrivalTime(t, q);
+        return mirrored_ ? kLastMinuteOfDay - s.departureTime(t, s.stopCount(t) - 1 - q)
+                         : s.arrivalTime(t, q);
     }
     bool mayBoard(std::size_t tt, std::uint32_t t, std::size_t q) const {
         const cSpoje& s = trips(tt);
@@ -229,31 +232,6 @@ private:
     }
     std::uint16_t stopOf(std::size_t tt, std::uint32_t t, std::size_t q) const {
         return trips(tt).stopAt(t, realPosition(tt, t, q));
-    }
-    // Whether trip t of timetable tt runs on search day `searchDay`, remembered for the run.
-    bool runs(std::size_t tt, std::uint32_t t, std::int32_t searchDay) const {
-        const std::int32_t day = searchDay - startDay_ + kRunsMemoDaysBefore;
-        if (day < 0 || day >= kRunsMemoDays || tt >= scratch_.runsMemo.size()) {
-            return runsOnDay(tt, t, searchDay);
-        }
-        std::vector<std::uint16_t>& memo = scratch_.runsMemo[tt];
-        if (t >= memo.size()) {
-            return runsOnDay(tt, t, searchDay);
-        }
-        std::uint16_t& days = memo[t];
-        const std::uint16_t known = static_cast<std::uint16_t>(1u << day);
-        if ((days & known) == 0) {
-            if (days == 0) {
-                // Noted first, so that no trip outlives the run unnoted.
-                scratch_.runsTouched.push_back(static_cast<std::uint32_t>(tt << 24 | t));
-            }
-            days = static_cast<std::uint16_t>(days | known |
-                                              (runsOnDay(tt, t, searchDay) ? known << 8 : 0));
-        }
-        return (days & (known << 8)) != 0;
-    }
-    bool runsOnDay(std::size_t tt, std::uint32_t t, std::int32_t searchDay) const {
-        return trips(tt).runsOnStartDay(t, mirrored_ ? kMirrorDay - searchDay : searchDay);
     }
     std::int32_t relative(std::int32_t searchDay, int tau) const {
         return static_cast<std::int32_t>(static_cast<std::int64_t>(searchDay) * kMinutesPerDay +
@@ -305,11 +283,13 @@ private:
     EventTable<TripEntry*> events_;
     std::vector<const PathNode*> origins_;
     std::vector<const StopDepartureIndex*> index_;  // per timetable, in the run's direction
+    // The departures of the days the run reaches, per timetable.
+    RunDays days_;
     std::vector<const cSpoje*> tripTables_;         // per timetable
     // Departures of the From stops over the run's window.
     cOdjezdyHledani fromDepartures_;
     // Working lists of gatherBoarding.
-    std::vector<TiedDeparture> boardingFound_, boardingLater_;
+    std::vector<TiedDeparture> boardingFound_;
     // The departures of the transfers from the stop entry last met.
     TransferKey transferKey_{};
     bool transferKeyValid_ = false;
@@ -322,7 +302,7 @@ private:
     std::vector<Label> changeBases_;
     // The labels that change, and the same with the walk to the target being boarded.
     std::vector<Boarder> boarders_, walkedBoarders_;
-    // What boardingAt gathered, by timetable, stop and minute.
+    // What boardingAt gathered, by timetable, stop and the minute of the stop's next departure.
     EventTable<GatheredRange> gathered_;
     std::vector<Departure> gatheredDepartures_;
     std::vector<TripEntry*> gatheredEvents_;  // the event of each, once found

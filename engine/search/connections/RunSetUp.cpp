@@ -22,7 +22,7 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     std::int32_t minute = work_.minute;
     std::int32_t day = work_.day;
     if (mirrored_) {
-        minute = 1439 - minute;
+        minute = kLastMinuteOfDay - minute;
         day = kMirrorDay - day;
         std::swap(work_.from, work_.to);
     }
@@ -67,7 +67,7 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     if (mirrored_ && !nextOrPrevious_) {
         const std::int64_t t = base_;
         const std::int64_t now =
-            (1439 - currentMinute) +
+            (kLastMinuteOfDay - currentMinute) +
             static_cast<std::int64_t>(kMirrorDay - currentDay) * kMinutesPerDay;
         if (t + 15 < now) {
             standardWindow_ = static_cast<std::int32_t>(
@@ -90,20 +90,10 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
         toIndex_[tt].assign(combination_.stopCount(tt), -1);
         index_[tt] = &searchTablesOf(combination_.loaded(tt)).departures(mirrored_);
     }
-    // What the last run learnt of the days trips run on is about its own days: forgotten
-    // trip by trip, so that a short run costs no clearing of every trip.
-    for (const std::uint32_t touched : scratch_.runsTouched) {
-        scratch_.runsMemo[touched >> 24][touched & 0xFFFFFF] = 0;
-    }
-    scratch_.runsTouched.clear();
-    if (scratch_.runsMemo.size() < n) {
-        scratch_.runsMemo.resize(n);
-    }
+    // The departures of each day come from the file's days kept for the same usable trips.
     for (std::size_t tt = 0; tt < n; ++tt) {
-        const std::size_t size = trips(tt).tripCount();
-        if (scratch_.runsMemo[tt].size() != size) {
-            scratch_.runsMemo[tt].assign(size, 0);
-        }
+        days_.setFile(tt, searchTablesOf(combination_.loaded(tt)).days(mirrored_),
+                      params_.record(tt).tripFlags, kTripUsable, trips(tt).tripCount());
     }
 
     // Marks one list; returns the number of stops marked.

@@ -19,79 +19,46 @@ void Searcher::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t e
         return;
     }
     // Per group of the stop (trips over the same stops in the same direction), its first
-    // departure from `earliest` on that runs and may be used, and each later one that reaches
-    // the trip's last stop sooner than those taken (it overtakes them), in the order of the
-    // stop's departures (the journeys' pruning may depend on that order).
+    // departure from `earliest` on, and each later one that reaches the trip's last stop sooner
+    // than those taken (it overtakes them), in the order of the stop's departures (the
+    // journeys' pruning may depend on that order). The day lists hold only the departures that
+    // run and may be used, in that order.
     const StopDepartureIndex& index = *index_[tt];
     const std::uint32_t exclude = tt == fromTt ? excludeTrip : kNoTrip;
     std::vector<TiedDeparture>& found = boardingFound_;
     found.clear();
-    for (const StopDepartureIndex::Group& g : index.groupsAt(stop)) {
-        // The group's first departure: the earliest of its calls' first ones, day by day.
+    const std::span<const StopDepartureIndex::Group> groups = index.groupsAt(stop);
+    const StopDays days = stopDays(tt, stop, earliest, limit);
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        const std::int32_t spread = groups[k].rideSpread;
         bool taken = false;
-        Departure first{};
-        const StopDepartureIndex::Call* firstCall = nullptr;
-        std::uint32_t firstPlace = 0;
-        for (const StopDepartureIndex::Call& c : index.callsOf(g)) {
-            forEachDayOf(index, c, earliest, limit, [&](std::int32_t day) {
-                // Days come in order: once a day's earliest departure is after the first one
-                // found, no later day of the call can give an earlier one.
-                if (taken && dayStart(index, c, day) > first.time) {
+        std::int32_t until = limit, soonest = 0;
+        forEachOfGroup(
+            days, k, earliest, limit, [&](const DayDepartures::Departure& e, const Departure& d) {
+                if (d.trip == exclude) {
+                    return true;
+                }
+                const std::int32_t ride = index.callAt(e.call).ride;
+                if (!taken) {
+                    taken = true;
+                    found.push_back(
+                        TiedDeparture{d, index.tieOf(index.callAt(e.call), e.place), ride});
+                    // From this minute on no departure can overtake the first; with
+                    // no spread, none can at all.
+                    until = std::min(limit, d.time + spread);
+                    soonest = d.time + ride;
+                    return spread != 0;
+                }
+                if (d.time >= until || d.time >= soonest) {
                     return false;
                 }
-                forEachOnDay(
-                    tt, index, c, day, earliest, limit, exclude,
-                    [&](std::uint32_t place, const Departure& d) {
-                        if (!taken || d.time < first.time ||
-                            (d.time == first.time &&
-                             index.tieOf(c, place) < index.tieOf(*firstCall, firstPlace))) {
-                            first = d;
-                            firstCall = &c;
-                            firstPlace = place;
-                            taken = true;
-                        }
-                        return false;
-                    });
+                if (d.time + ride < soonest) {
+                    soonest = d.time + ride;
+                    found.push_back(
+                        TiedDeparture{d, index.tieOf(index.callAt(e.call), e.place), ride});
+                }
                 return true;
             });
-        }
-        if (!taken) {
-            continue;
-        }
-        const TiedDeparture head{first, index.tieOf(*firstCall, firstPlace), firstCall->ride};
-        found.push_back(head);
-        if (g.rideSpread == 0) {
-            continue;  // no later departure of the group can overtake the first
-        }
-        // From this minute on no departure can overtake the first.
-        const std::int32_t overtakeBefore = first.time + g.rideSpread;
-        std::vector<TiedDeparture>& later = boardingLater_;
-        later.clear();
-        const std::int32_t until = std::min(limit, overtakeBefore);
-        for (const StopDepartureIndex::Call& c : index.callsOf(g)) {
-            forEachDayOf(index, c, first.time, until, [&](std::int32_t day) {
-                forEachOnDay(tt, index, c, day, first.time, until, exclude,
-                             [&](std::uint32_t place, const Departure& d) {
-                                 later.push_back(TiedDeparture{d, index.tieOf(c, place), c.ride});
-                                 return true;
-                             });
-                return true;
-            });
-        }
-        std::sort(later.begin(), later.end());
-        std::int32_t soonest = first.time + head.ride;
-        for (const TiedDeparture& t : later) {
-            if (!(head < t)) {
-                continue;  // the first itself
-            }
-            if (t.d.time >= soonest) {
-                break;
-            }
-            if (t.d.time + t.ride < soonest) {
-                soonest = t.d.time + t.ride;
-                found.push_back(t);
-            }
-        }
     }
     if (found.size() > 1) {
         std::sort(found.begin(), found.end());
@@ -102,33 +69,48 @@ void Searcher::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t e
 }
 
 void Searcher::allDepartures(std::size_t tt, std::uint16_t stop, std::int32_t from,
-                             std::int32_t limit, std::vector<TiedDeparture>& out) const {
+                             std::int32_t limit, std::vector<TiedDeparture>& out) {
     const StopDepartureIndex& index = *index_[tt];
-    for (const StopDepartureIndex::Group& g : index.groupsAt(stop)) {
-        for (const StopDepartureIndex::Call& c : index.callsOf(g)) {
-            forEachDayOf(index, c, from, limit, [&](std::int32_t day) {
-                forEachOnDay(tt, index, c, day, from, limit, kNoTrip,
-                             [&](std::uint32_t place, const Departure& d) {
-                                 out.push_back(TiedDeparture{d, index.tieOf(c, place), c.ride});
-                                 return true;
-                             });
-                return true;
-            });
-        }
+    const std::size_t groups = index.groupsAt(stop).size();
+    const StopDays days = stopDays(tt, stop, from, limit);
+    for (std::size_t k = 0; k < groups; ++k) {
+        forEachOfGroup(days, k, from, limit,
+                       [&](const DayDepartures::Departure& e, const Departure& d) {
+                           const StopDepartureIndex::Call& c = index.callAt(e.call);
+                           out.push_back(TiedDeparture{d, index.tieOf(c, e.place), c.ride});
+                           return true;
+                       });
     }
     std::sort(out.begin(), out.end());
 }
 
+std::int32_t Searcher::nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest) {
+    const StopDays s = stopDays(tt, stop, earliest, endRel_);
+    for (std::size_t i = 0; i < s.days.size(); ++i) {
+        const std::span<const std::int16_t> minutes = s.days[i].minutes();
+        const std::int64_t dayBase =
+            (s.firstDay + static_cast<std::int64_t>(i)) * kMinutesPerDay - base_;
+        const auto it = std::lower_bound(minutes.begin(), minutes.end(), earliest - dayBase);
+        if (it != minutes.end()) {
+            return static_cast<std::int32_t>(std::min<std::int64_t>(dayBase + *it, endRel_));
+        }
+    }
+    return std::max(earliest, endRel_);
+}
+
 std::span<const Departure> Searcher::boardingAt(std::size_t tt, std::uint16_t stop,
                                                 std::int32_t earliest) {
+    // Whoever reaches the stop before its next departure meets the same departures as one
+    // who reaches it just in time for that one: they are gathered once, under its minute.
+    const std::int32_t next = nextDeparture(tt, stop, earliest);
     const std::uint64_t key = (static_cast<std::uint64_t>(tt) << 48) |
                               (static_cast<std::uint64_t>(stop) << 32) |
-                              static_cast<std::uint32_t>(earliest);
+                              static_cast<std::uint32_t>(next);
     GatheredRange& range = gathered_.find(key);
     if (!range.known) {
         range.known = true;
         range.begin = static_cast<std::uint32_t>(gatheredDepartures_.size());
-        gatherBoarding(tt, stop, earliest, tt, kNoTrip, gatheredDepartures_);
+        gatherBoarding(tt, stop, next, tt, kNoTrip, gatheredDepartures_);
         range.end = static_cast<std::uint32_t>(gatheredDepartures_.size());
         gatheredEvents_.resize(gatheredDepartures_.size(), nullptr);
         ++counters_.gathers;

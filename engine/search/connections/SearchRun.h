@@ -45,11 +45,6 @@ struct SearchScratch {
     // Per group: departures from this minute on cannot overtake its first one taken.
     std::vector<std::int32_t> groupOvertakeBefore;
     std::uint32_t groupStamp = 0;
-    // Per timetable and trip, for each day of the run (from three days before the start day
-    // on, bit d for day d): in the low byte whether it is known, in the high byte whether the
-    // trip runs; and the trips this run noted.
-    std::vector<std::vector<std::uint16_t>> runsMemo;
-    std::vector<std::uint32_t> runsTouched;  // timetable << 24 | trip
     // The check that a To stop can be reached at all: per timetable the stops boarded and
     // reached and the patterns ridden, marked with the number of the check.
     struct ReachMarks {

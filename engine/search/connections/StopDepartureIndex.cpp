@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/data/DayNumber.h"
 #include "engine/data/EngineException.h"
 #include "engine/data/TimetableFile.h"
 #include "engine/search/connections/RouteVariant.h"
@@ -11,8 +12,6 @@
 namespace trasovnik {
 
 namespace {
-
-constexpr int kMinutesPerDay = 1440;
 
 int minuteOfDay(int minutes) {
     if (minutes >= 0 && minutes < kMinutesPerDay) {
@@ -138,7 +137,7 @@ StopDepartureIndex::StopDepartureIndex(const cJizdniRad& file, bool mirrored, bo
                 Call c{};
                 c.begin = static_cast<std::uint32_t>(s);
                 c.end = static_cast<std::uint32_t>(streamEnd);
-                c.offset = mirrored ? 1439 - arrival : departure;
+                c.offset = mirrored ? kLastMinuteOfDay - arrival : departure;
                 c.ride = mirrored ? arrival - patterns.departureAt(lead.departurePattern, 0)
                                   : patterns.arrivalAt(lead.arrivalPattern, n - 1) - departure;
                 c.realOffset = departure;

@@ -1,9 +1,9 @@
 #pragma once
 // The boardable departures of a timetable file's stops, in the direction of a search (real
 // time, or mirrored time for arrival searches), grouped by route. It depends only on the file,
-// so it is built once, for every stop, while the file loads (FileSearchTables), and read by
-// every search over it; what changes from run to run (the usable trips of the parameters, the
-// days a trip runs) is checked by the search as it reads it.
+// so it is built once, for every stop, by the first search over the file (FileSearchTables),
+// and read by every search over it; what changes from run to run (the usable trips of the
+// parameters, the days a trip runs) goes into the departures of a day (DayDepartures).
 //
 // It is kept small by storing the trips, not their stop events: a route variant (the trips of
 // one route record over the same stops in the same direction) splits into streams of trips
@@ -68,6 +68,8 @@ public:
     std::span<const Call> callsOf(const Group& g) const {
         return {calls_.data() + g.begin, calls_.data() + g.end};
     }
+    // Call number `call` of the file (a group's calls are those from its begin to its end).
+    const Call& callAt(std::uint32_t call) const { return calls_[call]; }
     // The trips of all streams, stream by stream, each in departure order; and their keys:
     // the start minute in real time, its negation in mirrored time.
     const std::vector<std::uint32_t>& trips() const { return trips_; }

@@ -1,5 +1,6 @@
 #include "engine/search/results/Listing.h"
 
+#include "engine/data/DayNumber.h"
 #include "engine/data/EngineException.h"
 #include "engine/data/TimetableCombination.h"
 #include "engine/data/TimetableFile.h"
@@ -7,7 +8,6 @@
 namespace trasovnik {
 
 namespace {
-constexpr std::int64_t kMinutesPerDay = 1440;
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;

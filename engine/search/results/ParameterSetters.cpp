@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/data/EngineException.h"
+#include "engine/data/SearchParameters.h"
 #include "engine/data/TimetableSet.h"
 #include "engine/search/results/ResultStore.h"
-#include "engine/search/results/SearchParameters.h"
 
 namespace trasovnik {
 namespace {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/data/DayNumber.h"
 #include "engine/data/EngineException.h"
 #include "engine/data/TimetableCombination.h"
 #include "engine/data/TimetableFile.h"
@@ -14,8 +15,6 @@
 namespace trasovnik {
 
 namespace {
-
-constexpr std::int64_t kMinutesPerDay = 1440;
 
 struct Found {
     std::uint32_t passage = 0;

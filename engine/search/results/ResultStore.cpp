@@ -39,7 +39,7 @@ void cVysledkyHledani::clear() {
 
 cVysledkyHledani& resultStoreOf(cSestava& set) {
     if (!set.results) {
-        set.results = std::make_unique<cVysledkyHledani>();
+        set.results = std::make_shared<cVysledkyHledani>();
     }
     return *set.results;
 }

@@ -5,10 +5,10 @@
 #include <utility>
 
 #include "engine/data/EngineException.h"
+#include "engine/data/SearchParameters.h"
 #include "engine/data/TimetableCombination.h"
 #include "engine/data/TimetableFile.h"
 #include "engine/data/TimetableSet.h"
-#include "engine/search/results/SearchParameters.h"
 
 namespace trasovnik {
 
@@ -113,7 +113,7 @@ std::vector<cZastavkaZadani> resolvePlace(const cJizdniRadySestavy& combination,
 
 PendingSearch& pendingSearchOf(cSestava& set) {
     if (!set.request) {
-        set.request = std::make_unique<PendingSearch>();
+        set.request = std::make_shared<PendingSearch>();
     }
     return *set.request;
 }

@@ -3,24 +3,27 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/data/DayNumber.h"
+
 namespace trasovnik {
 namespace {
 
 std::int64_t departureOf(const BuiltConnection& c) {
     const cUsekSpojeni& l = c.legs.front();
-    return l.departureMinute + static_cast<std::int64_t>(l.departureDay) * 1440;
+    return l.departureMinute + static_cast<std::int64_t>(l.departureDay) * kMinutesPerDay;
 }
 
 std::int64_t arrivalOf(const BuiltConnection& c) {
     const cUsekSpojeni& l = c.legs.back();
-    return l.arrivalMinute + static_cast<std::int64_t>(l.arrivalDay) * 1440 + c.finalWalkMinutes;
+    return l.arrivalMinute + static_cast<std::int64_t>(l.arrivalDay) * kMinutesPerDay +
+           c.finalWalkMinutes;
 }
 
 MinuteDay toMinuteDay(std::int64_t absolute) {
-    std::int64_t day = absolute / 1440;
-    std::int64_t minute = absolute % 1440;
+    std::int64_t day = absolute / kMinutesPerDay;
+    std::int64_t minute = absolute % kMinutesPerDay;
     if (minute < 0) {
-        minute += 1440;
+        minute += kMinutesPerDay;
         --day;
     }
     return MinuteDay{static_cast<std::int16_t>(minute), static_cast<std::int16_t>(day)};

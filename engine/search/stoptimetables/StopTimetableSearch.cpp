@@ -457,7 +457,7 @@ private:
             for (cStOdjezd& d : departures) {
                 d.note = noteIndex;
                 const int time = trips_.departureTime(static_cast<std::size_t>(d.trip), at.from);
-                group->hours[static_cast<std::size_t>((time % 1440) / 60)].push_back(d);
+                group->hours[static_cast<std::size_t>((time % kMinutesPerDay) / 60)].push_back(d);
             }
         }
         for (auto& h : group->hours) {

@@ -90,21 +90,23 @@ TEST_F(SetLoadingTest, AFileSharedByTwoCombinationsIsReadOnce) {
     EXPECT_EQ(entryOf("Alfa").loaded.get(), alfa);
 }
 
-TEST_F(SetLoadingTest, TheLoadBuildsTheSearchTablesOfEachFileOnce) {
+TEST_F(SetLoadingTest, TheFirstSearchBuildsTheSearchTablesOfEachFileOnceForEverySet) {
     loadTitles({"Alfa", "Beta"});
     cJizdniRadySestavy& c = engine->getSestava(0).combination();
     for (std::size_t f = 0; f < c.count(); ++f) {
         SCOPED_TRACE(f);
-        const FileSearchTables* tables = c.loaded(f).searchTables.get();
-        ASSERT_NE(tables, nullptr);
-        EXPECT_EQ(&tables->departures(false).file(), &c.timetable(f));
-        EXPECT_FALSE(tables->departures(false).mirrored());
-        EXPECT_TRUE(tables->departures(true).mirrored());
+        // The load builds nothing for the search: a set stays small and opens quickly.
+        EXPECT_EQ(c.loaded(f).searchTables, nullptr);
+        const FileSearchTables& tables = searchTablesOf(c.loaded(f));
+        EXPECT_EQ(&tables.departures(false).file(), &c.timetable(f));
+        EXPECT_FALSE(tables.departures(false).mirrored());
+        EXPECT_TRUE(tables.departures(true).mirrored());
+        EXPECT_EQ(&searchTablesOf(c.loaded(f)), &tables);
     }
     // A set that shares a loaded file shares its tables.
-    const FileSearchTables* alfa = c.loaded(0).searchTables.get();
+    const FileSearchTables* alfa = &searchTablesOf(c.loaded(0));
     loadTitles({"Alfa"});
-    EXPECT_EQ(engine->getSestava(1).combination().loaded(0).searchTables.get(), alfa);
+    EXPECT_EQ(&searchTablesOf(engine->getSestava(1).combination().loaded(0)), alfa);
 }
 
 TEST_F(SetLoadingTest, FreeingSetZeroOfThreeKeepsTheOthersAtTheirIndexes) {

@@ -34,9 +34,13 @@ struct ScanHop {
     bool board, alight;
 };
 
-std::vector<ScanHop> scanHops(const cSpoje& trips, bool mirrored) {
+// `day`: only trips that run on that day (none of the networks' trips passes midnight).
+std::vector<ScanHop> scanHops(const cSpoje& trips, bool mirrored, std::int16_t day) {
     std::vector<ScanHop> hops;
     for (std::uint32_t t = 0; t < trips.tripCount(); ++t) {
+        if (!trips.runsOnStartDay(t, day)) {
+            continue;
+        }
         for (std::size_t q = 0; q + 1 < trips.stopCount(t); ++q) {
             const ScanHop real{t,
                                static_cast<int>(q),
@@ -399,15 +403,41 @@ void checkQuery(const RandomNetwork& net, TestSet& s, const std::vector<ScanHop>
     }
 }
 
-// Random queries on random networks; returns the number of queries checked.
-int checkAgainstScan(std::uint32_t seed, int networks, int queries, int lo, int hi, bool arrival) {
+// Gives about `share` of the network's trips a calendar of a day far from the days searched
+// (the day before, of, and after 5 January 2027), and some others one of workdays: a search on
+// 5 January meets only part of the trips, as in a real network.
+void runOnSomeDaysOnly(RandomNetwork& net, std::mt19937& rng, double share) {
+    net.doc["calendars"].push_back({{"id", "later"}, {"from", "2027-01-20"}, {"to", "2027-01-20"}});
+    net.doc["calendars"].push_back({{"id", "workdays"},
+                                    {"from", "2027-01-01"},
+                                    {"to", "2027-01-31"},
+                                    {"weekdays", "1111100"}});
+    std::uniform_real_distribution<double> draw(0.0, 1.0);
+    for (nlohmann::json& trip : net.doc["trips"]) {
+        const double d = draw(rng);
+        if (d < share) {
+            trip["calendar"] = "later";
+        } else if (d < share + (1 - share) / 2) {
+            trip["calendar"] = "workdays";
+        }
+    }
+}
+
+// Random queries on random networks; returns the number of queries checked. `offDay`: the
+// share of trips that do not run on the day searched.
+int checkAgainstScan(std::uint32_t seed, int networks, int queries, int lo, int hi, bool arrival,
+                     double offDay = 0) {
     std::mt19937 rng(seed);
     int compared = 0;
+    const std::int16_t dayNumber = day(5, 1, 2027);
     for (int network = 0; network < networks; ++network) {
         RandomNetwork net = makeNetwork(rng);
+        if (offDay > 0) {
+            runOnSomeDaysOnly(net, rng, offDay);
+        }
         TestSet s({compileDoc(net.doc)});
-        const std::vector<ScanHop> hops = scanHops(s.timetable(0).trips, arrival);
-        const std::vector<ScanHop> backHops = scanHops(s.timetable(0).trips, !arrival);
+        const std::vector<ScanHop> hops = scanHops(s.timetable(0).trips, arrival, dayNumber);
+        const std::vector<ScanHop> backHops = scanHops(s.timetable(0).trips, !arrival, dayNumber);
         for (int query = 0; query < queries; ++query) {
             const std::optional<RandomQuery> q = randomQuery(rng, net, s, lo, hi);
             if (!q) {
@@ -428,6 +458,17 @@ TEST(ConnectionSearchReference, NeverLaterThanAPlainScanAndAlwaysARealJourney) {
 
 TEST(ConnectionSearchReference, ArrivalSearchesLeaveNoLaterJourneyOut) {
     EXPECT_GT(checkAgainstScan(20270106, 150, 6, hm(7, 0), hm(10, 30), true), 100);
+}
+
+// Most trips do not run on the day searched: the search rides none of them, and misses none of
+// those that run.
+TEST(ConnectionSearchReference, OnlyTheTripsThatRunOnTheDaySearched) {
+    for (const bool arrival : {false, true}) {
+        SCOPED_TRACE(arrival ? "arrival" : "departure");
+        EXPECT_GT(checkAgainstScan(20270107 + (arrival ? 1 : 0), 150, 8, hm(6, 0), hm(10, 0),
+                                   arrival, 0.6),
+                  100);
+    }
 }
 
 }  // namespace

@@ -60,5 +60,36 @@ TEST(ConnectionSearchTransfers, TheDepartureThatTakesTheTravellerOnIsBoarded) {
     }
 }
 
+// Travellers who reach a stop at different minutes before its next departure meet the same
+// departures there: the search gathers them once, not once per minute of arrival; one who
+// reaches it after that departure meets others. (Every arrival at B, where nothing departs
+// later, meets the same nothing: one gather there.)
+TEST(ConnectionSearchTransfers, ArrivalsBeforeTheSameNextDepartureGatherItOnce) {
+    struct Case {
+        const char* what;
+        const char* secondArrival;  // of line 3 at M; line 2 arrives at 8:00
+        std::uint64_t gathers;
+    };
+    const Case cases[] = {
+        {"both before the 8:10 departure: M once, B once", "8:03", 2},
+        {"one after it: M twice, B once", "8:12", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const json trips = json::array({
+            trip("2", {{"X", "7:50"}, {"M", "8:00"}}),
+            trip("3", {{"X", "7:55"}, {"M", c.secondArrival}}),
+            trip("1", {{"A", "8:00"}, {"M", "8:10"}, {"B", "8:20"}}),
+            trip("1", {{"A", "8:10"}, {"M", "8:20"}, {"B", "8:30"}}),
+        });
+        TestSet s({compileDoc(
+            timetable("Mesto", {{"X", "Xaver"}, {"A", "Alfa"}, {"M", "Mezi"}, {"B", "Beta"}},
+                      trips))});
+        s.request(0, "Xaver", 0, "Beta", hm(7, 45), kDay, false);
+        ASSERT_GE(s.search(), 0);
+        EXPECT_EQ(s.searcher.lastCounters().gathers, c.gathers);
+    }
+}
+
 }  // namespace
 }  // namespace trasovnik::testing

@@ -5,8 +5,8 @@
 
 #include "engine/data/EngineException.h"
 #include "engine/data/LoadObserver.h"
+#include "engine/data/SearchParameters.h"
 #include "engine/data/TimetableFile.h"
-#include "engine/search/results/SearchParameters.h"
 #include "tests/engine/data/SetTestFiles.h"
 #include "tests/engine/search/SearchTestSet.h"
 

@@ -1,4 +1,4 @@
-#include "engine/search/results/SearchParameters.h"
+#include "engine/data/SearchParameters.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,0 +1,150 @@
+#include "engine/search/connections/DayDepartures.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/data/EngineException.h"
+#include "engine/data/TimetableFile.h"
+#include "engine/search/connections/RunConstants.h"
+
+namespace trasovnik {
+
+static_assert(sizeof(DayDepartures::Departure) == 12, "a day's departure stays small");
+
+using searchrun::floorDiv;
+using searchrun::kMirrorDay;
+
+DayDepartures::DayDepartures(const StopDepartureIndex& index, std::int32_t day,
+                             std::shared_ptr<const UsableTrips> usable)
+    : index_(index), day_(day), usable_(std::move(usable)) {
+    stopBounds_.assign(index.file().stops.stopCount(), kUnmade);
+}
+
+void DayDepartures::raiseStop() {
+    raiseEngine(ENGINE_EXC_INDEX);
+}
+
+bool DayDepartures::runs(std::uint32_t t, std::int32_t tripDay) const {
+    const UsableTrips& usable = *usable_;
+    const std::uint32_t word = t / 64;
+    if (word >= usable.size() || (usable[word] & (std::uint64_t{1} << (t % 64))) == 0) {
+        return false;
+    }
+    return index_.file().trips.runsOnStartDay(
+        t, index_.mirrored() ? kMirrorDay - tripDay : tripDay);
+}
+
+DayDepartures::RunsOnDay* DayDepartures::runsOn(std::int32_t tripDay) {
+    const std::int32_t k = tripDay - day_ + kRunsDaysBefore;
+    if (k < 0 || k >= kRunsDays) {
+        return nullptr;
+    }
+    RunsOnDay& r = runs_[k];
+    if (r.known.empty()) {
+        r.known.assign(usable_->size(), 0);
+        r.runs.assign(usable_->size(), 0);
+    }
+    return &r;
+}
+
+void DayDepartures::learn(RunsOnDay& r, std::uint32_t word, std::int32_t tripDay) const {
+    // 64 trips at a time: the trips of a route lie side by side.
+    r.known[word] = 1;
+    const std::size_t end = std::min<std::size_t>(index_.file().trips.tripCount(), (word + 1) * 64);
+    for (std::size_t u = word * 64; u < end; ++u) {
+        if (runs(static_cast<std::uint32_t>(u), tripDay)) {
+            r.runs[word] |= std::uint64_t{1} << (u % 64);
+        }
+    }
+}
+
+void DayDepartures::make(std::uint16_t stop) {
+    const std::span<const StopDepartureIndex::Group> groups = index_.groupsAt(stop);
+    const std::vector<std::int16_t>& keys = index_.keys();
+    const std::vector<std::uint32_t>& tripList = index_.trips();
+    const std::int64_t dayFirst = static_cast<std::int64_t>(day_) * kMinutesPerDay;
+    bounds_.push_back(static_cast<std::uint32_t>(groups.size()));
+    const auto begin = static_cast<std::uint32_t>(bounds_.size());
+    const auto stopFirst = static_cast<std::uint32_t>(entries_.size());
+    // An entry with what orders it among the group's: its minute, then the stop's order.
+    struct Ordered {
+        std::int16_t minute;
+        std::uint64_t tie;
+        Departure d;
+        bool operator<(const Ordered& o) const {
+            return minute != o.minute ? minute < o.minute : tie < o.tie;
+        }
+    };
+    std::vector<Ordered> group;
+    for (const StopDepartureIndex::Group& g : groups) {
+        bounds_.push_back(static_cast<std::uint32_t>(entries_.size()));
+        group.clear();
+        const std::span<const StopDepartureIndex::Call> calls = index_.callsOf(g);
+        for (std::size_t i = 0; i < calls.size(); ++i) {
+            const StopDepartureIndex::Call& c = calls[i];
+            const auto call = static_cast<std::uint32_t>(g.begin + i);
+            // A trip of the stream that starts on day D departs at D × 1440 + offset + key.
+            const std::int64_t firstDay = floorDiv(dayFirst - index_.lastMinute(c), kMinutesPerDay);
+            const std::int64_t lastDay =
+                floorDiv(dayFirst + kMinutesPerDay - 1 - index_.firstMinute(c), kMinutesPerDay);
+            for (std::int64_t d = firstDay; d <= lastDay; ++d) {
+                const auto tripDay = static_cast<std::int32_t>(d);
+                RunsOnDay* known = runsOn(tripDay);
+                const std::int64_t lowest = dayFirst - d * kMinutesPerDay - c.offset;
+                const auto from =
+                    std::lower_bound(keys.begin() + c.begin, keys.begin() + c.end, lowest,
+                                     [](std::int16_t k, std::int64_t v) { return k < v; });
+                for (auto it = from; it != keys.begin() + c.end; ++it) {
+                    const std::int64_t minute = d * kMinutesPerDay + c.offset + *it - dayFirst;
+                    if (minute >= kMinutesPerDay) {
+                        break;
+                    }
+                    const auto place = static_cast<std::uint32_t>(it - keys.begin());
+                    const std::uint32_t trip = tripList[place];
+                    bool running = false;
+                    if (known != nullptr) {
+                        const std::uint32_t word = trip / 64;
+                        if (word < known->known.size()) {
+                            if (known->known[word] == 0) {
+                                learn(*known, word, tripDay);
+                            }
+                            running = ((known->runs[word] >> (trip % 64)) & 1) != 0;
+                        }
+                    } else {
+                        running = runs(trip, tripDay);
+                    }
+                    if (!running) {
+                        continue;
+                    }
+                    group.push_back(
+                        Ordered{static_cast<std::int16_t>(minute), index_.tieOf(c, place),
+                                Departure{place, call, static_cast<std::int16_t>(minute),
+                                          static_cast<std::int8_t>(d - day_), c.position}});
+                }
+            }
+        }
+        std::sort(group.begin(), group.end());
+        for (const Ordered& o : group) {
+            entries_.push_back(o.d);
+        }
+    }
+    bounds_.push_back(static_cast<std::uint32_t>(entries_.size()));
+    minutes_.resize(entries_.size());
+    for (std::uint32_t i = stopFirst; i < entries_.size(); ++i) {
+        minutes_[i] = entries_[i].minute;
+    }
+    std::sort(minutes_.begin() + stopFirst, minutes_.end());
+    stopBounds_[stop] = begin;
+}
+
+std::size_t DayDepartures::bytes() const {
+    std::size_t runs = 0;
+    for (const RunsOnDay& r : runs_) {
+        runs += r.known.capacity() + r.runs.capacity() * sizeof(std::uint64_t);
+    }
+    return stopBounds_.capacity() * sizeof(std::uint32_t) +
+           bounds_.capacity() * sizeof(std::uint32_t) + entries_.capacity() * sizeof(Departure) +
+           minutes_.capacity() * sizeof(std::int16_t) + runs;
+}
+
+}  // namespace trasovnik

@@ -1,0 +1,120 @@
+#pragma once
+// The departures of one day at the stops of a timetable file, in the direction of a search,
+// by the groups of the file's departure index: only those of trips the search may use and that
+// run, each group's in the order the search takes them (by minute, then by the stop's order of
+// departures at one minute). The first departure of a group at or after a minute is then one
+// binary search, the later ones the entries that follow, and the next day's list goes on where
+// this one ends; no departure is tested against a calendar while a search runs.
+//
+// A departure belongs to the day on which it leaves the stop (in the search's direction: the
+// mirrored day of an arrival search), whichever day its trip started on. A stop's lists are
+// made the first time a search asks for them and kept for every later search of the same day
+// and usable trips (DayDepartureCache).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/search/connections/StopDepartureIndex.h"
+
+namespace trasovnik {
+
+// Which trips of a file a search may use: a bit per trip.
+using UsableTrips = std::vector<std::uint64_t>;
+
+class DayDepartures {
+public:
+    // 12 bytes: the trip is index.trips()[place].
+    struct Departure {
+        std::uint32_t place;  // the trip's place in the index's trips()
+        std::uint32_t call;   // the index's call of the trip's stream at the stop
+        std::int16_t minute;  // of this day, 0 to 1439
+        std::int8_t tripDay;  // the day the trip started on, less this day
+        std::uint8_t position;
+    };
+
+    // `day` counts in the index's direction (mirrored days for a mirrored index). The index
+    // and the usable trips must outlive the departures.
+    DayDepartures(const StopDepartureIndex& index, std::int32_t day,
+                  std::shared_ptr<const UsableTrips> usable);
+
+    // The departures of the groups of one stop; valid until another stop's are made.
+    class Stop {
+    public:
+        Stop() = default;
+        Stop(const std::uint32_t* bounds, const Departure* entries,
+             std::span<const std::int16_t> minutes)
+            : bounds_(bounds), entries_(entries), minutes_(minutes) {}
+        // The departures of group `group` (its place in index.groupsAt(stop)).
+        std::span<const Departure> group(std::size_t group) const {
+            return {entries_ + bounds_[group], entries_ + bounds_[group + 1]};
+        }
+        // The minutes of all the stop's departures, in order.
+        std::span<const std::int16_t> minutes() const { return minutes_; }
+
+    private:
+        const std::uint32_t* bounds_ = nullptr;
+        const Departure* entries_ = nullptr;
+        std::span<const std::int16_t> minutes_;
+    };
+
+    std::int32_t day() const { return day_; }
+    const UsableTrips& usable() const { return *usable_; }
+    // The departures of a stop, made when first asked for.
+    Stop at(std::uint16_t stop) {
+        if (stop >= stopBounds_.size()) {
+            raiseStop();
+        }
+        if (stopBounds_[stop] == kUnmade) {
+            make(stop);
+        }
+        const std::uint32_t* bounds = bounds_.data() + stopBounds_[stop];
+        const std::size_t groups = bounds[-1];
+        return Stop(bounds, entries_.data(),
+                    {minutes_.data() + bounds[0], minutes_.data() + bounds[groups]});
+    }
+    std::span<const Departure> of(std::uint16_t stop, std::size_t group) {
+        return at(stop).group(group);
+    }
+    // Bytes the departures hold.
+    std::size_t bytes() const;
+
+private:
+    static constexpr std::uint32_t kUnmade = 0xFFFFFFFFu;
+    struct RunsOnDay;
+    // Whether trip `t` that started on day `tripDay` (in the index's direction) runs then and
+    // may be used.
+    bool runs(std::uint32_t t, std::int32_t tripDay) const;
+    // What is known of the trips that start on `tripDay`; null for a day far from this one.
+    RunsOnDay* runsOn(std::int32_t tripDay);
+    // Learns which of the 64 trips of `word` run on `tripDay`.
+    void learn(RunsOnDay& r, std::uint32_t word, std::int32_t tripDay) const;
+    void make(std::uint16_t stop);
+    [[noreturn]] static void raiseStop();
+
+    const StopDepartureIndex& index_;
+    std::int32_t day_;
+    std::shared_ptr<const UsableTrips> usable_;
+    // Per stop: where its groups' bounds begin in bounds_, or kUnmade.
+    std::vector<std::uint32_t> stopBounds_;
+    // Per made stop the number of its groups, then per group the begin of its entries, and the
+    // end of the stop's last group.
+    std::vector<std::uint32_t> bounds_;
+    std::vector<Departure> entries_;
+    // Beside the entries, from the stop's first entry to its last: the minutes of all its
+    // departures in order, whatever their group.
+    std::vector<std::int16_t> minutes_;
+    // Per trip day near this one (from kRunsDaysBefore days before it): a bit per trip, set
+    // when it runs that day and may be used, learnt for 64 trips at a time when first needed.
+    struct RunsOnDay {
+        std::vector<std::uint8_t> known;  // per 64 trips
+        std::vector<std::uint64_t> runs;
+    };
+    static constexpr std::int32_t kRunsDaysBefore = 3;
+    static constexpr std::int32_t kRunsDays = 6;
+    RunsOnDay runs_[kRunsDays];
+};
+
+}  // namespace trasovnik
