@@ -663,6 +663,15 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
         searchhold::arm();
     } else if (op == "expect-search-held") {
         if (!searchhold::waitUntilHeld(kWorkerPatience)) return "no search reached the hold";
+    } else if (op == "pass" && need(1)) {
+        // An open GPS receiver listens first: the time passes while it waits for a report.
+        const auto deadline = std::chrono::steady_clock::now() + kWorkerPatience;
+        while (gps_ != nullptr && gps_->isOpen() && !gps_->waiting()) {
+            if (std::chrono::steady_clock::now() > deadline) return "the GPS receiver does not listen";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        kit_.advance(static_cast<std::uint64_t>(number(1)));
+        kit_.pump();
     } else if (op == "wait") {
         if (const std::string failed = waitIdle(need(1) ? static_cast<std::uint64_t>(number(1)) : 0); !failed.empty()) {
             return failed;
