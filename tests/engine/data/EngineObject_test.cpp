@@ -10,7 +10,13 @@
 namespace trasovnik::testing {
 namespace {
 
-TEST(EngineObject, CreateReadsTheIniStoreFromNamesInWindows1250) {
+// Each test starts as a program does, without an engine.
+class EngineObject : public ::testing::Test {
+protected:
+    void SetUp() override { cJizdniRadyGlobal::discardForTests(); }
+};
+
+TEST_F(EngineObject, CreateReadsTheIniStoreFromNamesInWindows1250) {
     TempFolder folder;
     // "nastavení.ini": the name's "í" is 0xED in Windows-1250 and two bytes in the file system.
     const std::string cp1250 = folder.file("nastaven\xED.ini");
@@ -28,7 +34,7 @@ TEST(EngineObject, CreateReadsTheIniStoreFromNamesInWindows1250) {
     EXPECT_EQ(engine.catalogue().size(), 0u);
 }
 
-TEST(EngineObject, WithoutAMainNameThereIsNoStoreAndALaterCreateKeepsTheEngine) {
+TEST_F(EngineObject, WithoutAMainNameThereIsNoStoreAndALaterCreateKeepsTheEngine) {
     cJizdniRadyGlobal& first = cJizdniRadyGlobal::create("", "");
     EXPECT_EQ(first.iniStore(), nullptr);
     EXPECT_FALSE(first.cancelFlag().load());
@@ -45,7 +51,7 @@ TEST(EngineObject, WithoutAMainNameThereIsNoStoreAndALaterCreateKeepsTheEngine) 
 
 // A later creation keeps the engine and its store object (the favourites of loaded sets refer
 // to it) and reads the store anew from the files it names, as the next start would.
-TEST(EngineObject, ALaterCreateReadsTheStoreAnewInPlace) {
+TEST_F(EngineObject, ALaterCreateReadsTheStoreAnewInPlace) {
     TempFolder folder;
     const std::string main = folder.file("main.ini");
     {
