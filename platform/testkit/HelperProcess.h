@@ -144,7 +144,11 @@ inline int exitCodeOf(int status) {
         ::dup2(lifeline, 3);
         lifeline = 3;
     }
-    ::syscall(SYS_close_range, 4U, ~0U, 0U);
+    if (::syscall(SYS_close_range, 4U, ~0U, 0U) != 0) {
+        // A kernel without close_range: every descriptor a test may have open.
+        for (int fd = 4; fd < 4096; ++fd)
+            ::close(fd);
+    }
     int status = 0;
     bool ended = false;
     for (;;) {
