@@ -20,10 +20,12 @@ cGpsReceiver::~cGpsReceiver() {
 }
 
 cGpsReceiver::StartResult cGpsReceiver::start(platform::WindowHandle viewWindow,
-                                              platform::WindowHandle progressWindow) {
+                                              platform::WindowHandle progressWindow,
+                                              std::uint32_t run) {
     {
         std::lock_guard lock(lock_);
         headings_.clear();
+        run_ = run;
         startTick_ = static_cast<std::int64_t>(platform::getTickCount());
         // A known position is one with a fix: a report without one gives the view nothing.
         if (state_ > 0 && position_ && position_->validFix()) {
@@ -39,7 +41,7 @@ cGpsReceiver::StartResult cGpsReceiver::start(platform::WindowHandle viewWindow,
         // Without a device no message would ever come: the waiting view hears at once that
         // there is no signal instead of waiting until the user cancels.
         std::lock_guard lock(lock_);
-        post(WM_GPS_STOPPED, 0, 0);
+        post(WM_GPS_STOPPED, run_, 0);
         return StartResult::OpenFailed;
     }
     return StartResult::WaitingForFix;
@@ -163,7 +165,7 @@ void cGpsReceiver::pollThreadProc() {
             case GpsEvent::Timeout:
             case GpsEvent::Failure: {
                 std::lock_guard lock(lock_);
-                post(WM_GPS_STOPPED, 0, 0);
+                post(WM_GPS_STOPPED, run_, 0);
                 closeDevice();
                 running = false;
                 break;
@@ -203,7 +205,7 @@ bool cGpsReceiver::onPosition(const GpsPosition& position) {
             copy.release();
         }
     } else {
-        post(WM_GPS_NOFIX, 0, previous);
+        post(WM_GPS_NOFIX, run_, previous);
     }
     return true;
 }

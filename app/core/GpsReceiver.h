@@ -4,6 +4,11 @@
 // WM_GPS_DEVICESTATE, WM_GPS_STOPPED). The device goes off by itself ten minutes after the
 // last start request, and when nothing arrives for ten seconds.
 //
+// WM_GPS_STOPPED and WM_GPS_NOFIX carry in their wParam the run the waiting window gave with
+// its start: a message posted for an earlier wait, handled only after a new one began, is told
+// apart from the new wait's own. A fix needs no such number: it is current whichever wait
+// asked for it.
+//
 // Start, stop and detach run on the user-interface thread; the poll thread only writes the
 // state under the lock and posts. Stopping wakes the poll thread and joins it; the poll thread
 // may also close the receiver itself.
@@ -48,8 +53,10 @@ public:
     };
     // A view asks for positions: empties the heading history and restarts the ten minutes.
     // With a known fix the view's window becomes the target; otherwise the progress window
-    // does and the device is opened.
-    StartResult start(platform::WindowHandle viewWindow, platform::WindowHandle progressWindow);
+    // does and the device is opened. run: the waiting window's number for this wait, carried
+    // by the stop and no-fix messages until the next start.
+    StartResult start(platform::WindowHandle viewWindow, platform::WindowHandle progressWindow,
+                      std::uint32_t run = 0);
 
     // kGpsOk, kGpsUnexpected when already open, kGpsOpenFailed when the source cannot be reached.
     std::int32_t open();
@@ -94,6 +101,8 @@ private:
     std::int64_t startTick_ = -1;
     std::optional<GpsPosition> position_;
     platform::WindowHandle target_ = platform::kNullWindow;
+    // The run of the last start, for the messages that end or update a wait.
+    std::uint32_t run_ = 0;
     int state_ = -1;
     std::deque<double> headings_;
 };

@@ -48,6 +48,10 @@ cJizdniRadyGlobal* cJizdniRadyGlobal::global() {
     return globalEngine().get();
 }
 
+void cJizdniRadyGlobal::discardForTests() {
+    globalEngine().reset();
+}
+
 std::unique_ptr<cSestava>& cJizdniRadyGlobal::slot(std::int32_t setIndex) {
     if (setIndex < 0) {
         raiseEngine(ENGINE_EXC_INDEX);

@@ -52,6 +52,10 @@ public:
     static cJizdniRadyGlobal& create(std::string_view mainName, std::string_view tempName);
     // The engine made by create(); none before.
     static cJizdniRadyGlobal* global();
+    // For the engine's own tests, each of which starts as a program does, without an engine:
+    // frees the engine there is, so that the next create() makes a new one. Nothing may still
+    // point into it. The program never calls it.
+    static void discardForTests();
 
     // Set from any thread; the running load stops at its next check.
     void cancelLoading() { cancel_.store(true, std::memory_order_release); }

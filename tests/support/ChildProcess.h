@@ -1,6 +1,8 @@
 #pragma once
 // A program run by a test as a separate process, with its own arguments and extra environment
 // entries; killed and reaped when the object goes unless it has ended and been waited for.
+#include "platform/testkit/HelperProcess.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -10,39 +12,20 @@
 #include <vector>
 
 #include <csignal>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace trasa::testing {
 
 class ChildProcess {
 public:
     // Starts program with args; environment entries "NAME=value" replace or join the test's.
+    // The process dies with the test when the test ends without its clean-up.
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
                  const std::vector<std::string>& environment = {}) {
         std::vector<std::string> argv{program.string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<std::string> envp;
-        for (char** e = environ; *e != nullptr; ++e) {
-            std::string entry(*e);
-            bool replaced = false;
-            for (const std::string& extra : environment) {
-                if (entry.substr(0, entry.find('=') + 1) == extra.substr(0, extra.find('=') + 1)) replaced = true;
-            }
-            if (!replaced) envp.push_back(entry);
-        }
-        envp.insert(envp.end(), environment.begin(), environment.end());
-        std::vector<char*> argvPointers;
-        for (std::string& a : argv) argvPointers.push_back(a.data());
-        argvPointers.push_back(nullptr);
-        std::vector<char*> envPointers;
-        for (std::string& e : envp) envPointers.push_back(e.data());
-        envPointers.push_back(nullptr);
-        if (::posix_spawn(&pid_, argv[0].c_str(), nullptr, nullptr, argvPointers.data(), envPointers.data()) != 0)
-            pid_ = -1;
+        pid_ = platform::testkit::spawnTiedChild({.argv = argv, .environment = environment});
     }
     ~ChildProcess() {
         if (pid_ > 0 && !exitCode_) {

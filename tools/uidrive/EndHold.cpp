@@ -16,12 +16,13 @@ namespace uidrive {
 
 namespace {
 
-// The message each worker ends with.
+// The message each worker ends with (the GPS receiver's: it gave up).
 const std::map<std::string, std::uint32_t>& endMessages() {
     static const std::map<std::string, std::uint32_t> messages{
         {"search", pelorvant::WM_SEARCH_DONE},
         {"load", pelorvant::WM_LOADING_DONE},
         {"download", pelorvant::WM_DOWNLOAD_DONE},
+        {"gps", pelorvant::WM_GPS_STOPPED},
     };
     return messages;
 }
@@ -42,7 +43,7 @@ std::optional<std::string> endHoldStep(const std::vector<std::string>& words, pl
                                        std::chrono::milliseconds patience, const std::function<void()>& pump) {
     const std::string& op = words[0];
     if (op == "hold-end") {
-        if (words.size() < 2) return std::string("hold-end needs search, load or download");
+        if (words.size() < 2) return std::string("hold-end needs search, load, download or gps");
         const auto it = endMessages().find(words[1]);
         if (it == endMessages().end()) return "no worker ends with " + words[1];
         platform::holdNextDelivery(it->second);

@@ -14,8 +14,9 @@
 
 namespace uidrive {
 
-// "hold-end search|load|download": the end message of the next such worker is kept back
-// (a sent one keeps its worker waiting, a posted one lets it finish). "expect-end-held": a
+// "hold-end search|load|download|gps": the end message of the next such worker (gps: the GPS
+// receiver giving up) is kept back (a sent one keeps its worker waiting, a posted one lets it
+// finish). "expect-end-held": a
 // worker's end is in the hold now (waits for it within patience, while `pump` hands the program
 // what else its workers tell it: a search reports its progress on the way). "release-end": the held
 // message goes to the program, as if it arrived just now, ahead of what was posted after it.

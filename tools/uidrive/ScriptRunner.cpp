@@ -68,6 +68,7 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace uidrive {
 
@@ -79,16 +80,25 @@ namespace {
 
 std::u16string utf16(const std::string& text) { return platform::draw::fromUtf8(text); }
 
-// A new private folder under the temporary folder. Its name ends in eight random digits rather
-// than mkdtemp's letters: digits all have one width in the program's font, so a path shown on
-// screen (the data view's "Umístění:") takes the same room in every run and goldens stay stable.
+// Where the fresh folders go: /tmp, whatever TMPDIR says. The data folder's path shows on screen
+// (the data view's "Umístění:"), and its length decides how many lines it takes and so where
+// everything below it lies: a golden must not depend on where a machine keeps its temporary
+// files. Only where /tmp cannot be written does the temporary folder stand in.
+fs::path freshFolderRoot() {
+    if (::access("/tmp", W_OK | X_OK) == 0) return "/tmp";
+    return fs::temp_directory_path();
+}
+
+// A new private folder under freshFolderRoot. Its name ends in eight random digits rather than
+// mkdtemp's letters: digits all have one width in the program's font, so a path shown on screen
+// takes the same room in every run and goldens stay stable.
 fs::path freshFolder(const char* what) {
     std::random_device entropy;
     std::uniform_int_distribution<unsigned> digits(0, 99999999);
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "%08u", digits(entropy));
-        fs::path folder = fs::temp_directory_path() / (std::string("uidrive-") + what + "-" + suffix);
+        fs::path folder = freshFolderRoot() / (std::string("uidrive-") + what + "-" + suffix);
         if (::mkdir(folder.c_str(), 0700) == 0) return folder;
         if (errno != EEXIST) return {};
     }
@@ -731,6 +741,15 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
         searchhold::arm();
     } else if (op == "expect-search-held") {
         if (!searchhold::waitUntilHeld(kWorkerPatience)) return "no search reached the hold";
+    } else if (op == "pass" && need(1)) {
+        // An open GPS receiver listens first: the time passes while it waits for a report.
+        const auto deadline = std::chrono::steady_clock::now() + kWorkerPatience;
+        while (gps_ != nullptr && gps_->isOpen() && !gps_->waiting()) {
+            if (std::chrono::steady_clock::now() > deadline) return "the GPS receiver does not listen";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        kit_.advance(static_cast<std::uint64_t>(number(1)));
+        kit_.pump();
     } else if (op == "wait") {
         if (const std::string failed = waitIdle(need(1) ? static_cast<std::uint64_t>(number(1)) : 0); !failed.empty()) {
             return failed;

@@ -142,7 +142,8 @@ private:
     std::shared_ptr<cLoadJob> loadJob_;
     std::shared_ptr<cSearchOutcome> searchOutcome_;
     std::shared_ptr<DownloadEnd> downloadEnd_;
-    // Numbers the loads and searches: a done message of an earlier run is not this run's end.
+    // Numbers the loads, searches and GPS waits: a done message of an earlier run is not this
+    // run's end.
     std::uint32_t run_ = 0;
     platform::Thread worker_;
     // Set by the cancel command and by the destructor; read by a download after every block.

@@ -37,16 +37,18 @@ void cProgressFormView::startGpsWait(int viewId, platform::WindowHandle waiting)
     context_.settings->idle = false;
     gpsWaitView_ = viewId;
     gpsWaiting_ = waiting;
+    // A stop or no-fix message of an earlier wait, still on its way, is not this wait's.
+    const std::uint32_t run = ++run_;
     setBar(0);
     const Rect client = platform::ui::getClientRect(handle());
     Layout(0, client.width(), client.height());
     showGpsWaitText(false);
     if (context_.gps == nullptr) {
         // No receiver in this program: the wait ends as with a receiver that gave up.
-        platform::postMessage(handle(), WM_GPS_STOPPED, 0, 0);
+        platform::postMessage(handle(), WM_GPS_STOPPED, run, 0);
         return;
     }
-    if (context_.gps->start(waiting, handle()) == cGpsReceiver::StartResult::ShowViewNow) {
+    if (context_.gps->start(waiting, handle(), run) == cGpsReceiver::StartResult::ShowViewNow) {
         // A fix is known already: the view goes on with it at once.
         if (const std::optional<GpsPosition> known = context_.gps->position()) {
             OnGpsPosition(reinterpret_cast<std::uintptr_t>(new GpsPosition(*known)), 1);
@@ -69,14 +71,15 @@ MsgResult cProgressFormView::OnGpsPosition(std::uintptr_t wParam, std::intptr_t)
     return 0;
 }
 
-MsgResult cProgressFormView::OnGpsNoFix(std::uintptr_t, std::intptr_t) {
-    if (mode_ == ProgressMode::GpsWait)
+MsgResult cProgressFormView::OnGpsNoFix(std::uintptr_t run, std::intptr_t) {
+    if (mode_ == ProgressMode::GpsWait && run == run_)
         showGpsWaitText(true);
     return 0;
 }
 
-MsgResult cProgressFormView::OnGpsStopped(std::uintptr_t, std::intptr_t) {
-    if (mode_ != ProgressMode::GpsWait)
+MsgResult cProgressFormView::OnGpsStopped(std::uintptr_t run, std::intptr_t) {
+    // The end of a receiver that gave up before "Storno" does not end the wait begun since.
+    if (mode_ != ProgressMode::GpsWait || run != run_)
         return 0;
     showWarning(loadResString(kTextGpsNotFound));
     endGpsWaitWithoutFix();

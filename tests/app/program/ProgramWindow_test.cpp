@@ -27,7 +27,7 @@ using trasa::testing::eventually;
 using trasa::testing::readText;
 using trasa::testing::TempFolder;
 
-// The processes whose parent is this one, but for the X server.
+// The processes whose parent is this one, but for the keeper of the X server.
 std::vector<std::string> childrenOfThisProcess() {
     std::vector<std::string> names;
     DIR* proc = ::opendir("/proc");
@@ -46,7 +46,7 @@ std::vector<std::string> childrenOfThisProcess() {
         char state = 0;
         if (std::sscanf(stat.c_str() + close + 1, " %c %d", &state, &parent) != 2)
             continue;
-        if (parent == ::getpid() && name != "Xvfb" && state != 'Z')
+        if (parent == ::getpid() && name != platform::testkit::kHelperKeeperName && state != 'Z')
             names.push_back(name + " " + pid);
     }
     ::closedir(proc);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/api/trasovnik.h"
+#include "engine/data/EngineObject.h"
 
 namespace trasovnik::testing {
 
@@ -24,6 +25,8 @@ inline constexpr std::string_view kRegionalTitle = "Autobusy Vyso\xE8ina";
 class ApiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The engine of an earlier test in this process, with its sets, is not this test's.
+        cJizdniRadyGlobal::discardForTests();
         int32_t version = ENGINE_INTERFACE_VERSION;
         ASSERT_EQ(api_vytvorJizdniRadyGlobal("", 0, "", 0, &version), ENGINE_OK);
         const std::vector<std::string> paths = {fixturePath("city_v40.jz"),

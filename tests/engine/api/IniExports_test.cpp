@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/api/trasovnik.h"
+#include "engine/data/EngineObject.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ std::string readValue(const char* key) {
     return s;
 }
 
+// A new engine with its store in these files, as at a program's start: an engine an earlier test
+// made keeps its own store.
 void createEngine(const std::string& main, const std::string& temp) {
+    trasovnik::cJizdniRadyGlobal::discardForTests();
     int32_t version = ENGINE_INTERFACE_VERSION;
     ASSERT_EQ(api_vytvorJizdniRadyGlobal(main.data(), static_cast<int32_t>(main.size()),
                                          temp.data(), static_cast<int32_t>(temp.size()), &version),

@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "engine/api/trasovnik.h"
+#include "engine/data/EngineObject.h"
 
 namespace {
 
 class StopTimetableExportsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // An engine an earlier test made has its catalogue and sets: this test starts without.
+        trasovnik::cJizdniRadyGlobal::discardForTests();
         int32_t version = ENGINE_INTERFACE_VERSION;
         ASSERT_EQ(api_vytvorJizdniRadyGlobal("", 0, "", 0, &version), ENGINE_OK);
         const std::string path = std::string(TRASA_FIXTURE_DIR) + "/st-city.jz";

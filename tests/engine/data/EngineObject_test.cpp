@@ -10,10 +10,16 @@
 namespace trasovnik::testing {
 namespace {
 
+// Each test starts as a program does, without an engine.
+class EngineObject : public ::testing::Test {
+protected:
+    void SetUp() override { cJizdniRadyGlobal::discardForTests(); }
+};
+
 // The store's names are paths as the file system has them, byte for byte: "nastavení.ini" in
 // UTF-8 is read, and the name with the same letters in Windows-1250 ("í" as 0xED) is another
 // file, which stays unread.
-TEST(EngineObject, CreateReadsTheIniStoreFromTheFileSystemsBytes) {
+TEST_F(EngineObject, CreateReadsTheIniStoreFromTheFileSystemsBytes) {
     TempFolder folder;
     const std::string utf8 = folder.file("nastaven\xC3\xAD.ini");
     const std::string cp1250 = folder.file("nastaven\xED.ini");
@@ -28,7 +34,7 @@ TEST(EngineObject, CreateReadsTheIniStoreFromTheFileSystemsBytes) {
     EXPECT_EQ(engine.catalogue().size(), 0u);
 }
 
-TEST(EngineObject, WithoutAMainNameThereIsNoStoreAndALaterCreateKeepsTheEngine) {
+TEST_F(EngineObject, WithoutAMainNameThereIsNoStoreAndALaterCreateKeepsTheEngine) {
     cJizdniRadyGlobal& first = cJizdniRadyGlobal::create("", "");
     EXPECT_EQ(first.iniStore(), nullptr);
     EXPECT_FALSE(first.cancelFlag().load());
@@ -45,7 +51,7 @@ TEST(EngineObject, WithoutAMainNameThereIsNoStoreAndALaterCreateKeepsTheEngine) 
 
 // A later creation keeps the engine and its store object (the favourites of loaded sets refer
 // to it) and reads the store anew from the files it names, as the next start would.
-TEST(EngineObject, ALaterCreateReadsTheStoreAnewInPlace) {
+TEST_F(EngineObject, ALaterCreateReadsTheStoreAnewInPlace) {
     TempFolder folder;
     const std::string main = folder.file("main.ini");
     {

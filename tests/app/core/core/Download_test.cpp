@@ -28,7 +28,10 @@ using platform::services::NetworkState;
 
 class RecordingReporter final : public DownloadJobReporter, public UpdateCheckReporter {
 public:
-    void progress(int percent) override { percents.push_back(percent); }
+    void progress(int percent) override {
+        percents.push_back(percent);
+        ++progressReports;
+    }
     bool askPaidConnection() override {
         ++questions;
         return answerYes;
@@ -45,6 +48,8 @@ public:
     int questions = 0;
     int criticalErrors = 0;
     std::vector<int> percents;
+    // How many percents came: another thread may watch it while the transfer goes on.
+    std::atomic<int> progressReports{0};
     std::vector<std::u16string> nextNames;
     std::vector<std::int64_t> doneCodes;
     std::u16string failed;
@@ -189,7 +194,7 @@ TEST_F(DownloadTest, CancelOnASlowBodyStopsWithinABlockAndRemovesThePartialFile)
     server.setRoute("/file", {.body = std::string(2000000, 'c'), .slowChunk = 1000,
                               .slowPause = std::chrono::milliseconds(5)});
     std::thread canceller([&] {
-        while (reporter.percents.empty() && server.slowBytesSent() < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        while (reporter.progressReports == 0 && server.slowBytesSent() < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         cancel = true;
     });
     const DownloadResult result = fetch("/file");

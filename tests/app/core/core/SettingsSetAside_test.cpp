@@ -3,6 +3,7 @@
 #include "CoreTestSupport.h"
 #include "app/core/EngineIni.h"
 #include "app/core/LanguageLibrary.h"
+#include "platform/resources/MenuTemplate.h"
 #include "platform/resources/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,13 @@ namespace fs = std::filesystem;
 // grown far beyond anything the program writes.
 class SettingsSetAsideTest : public testing::RealEngineTest {
 protected:
-    void TearDown() override { platform::resources::useStringTable(nullptr, 0); }
+    void TearDown() override {
+        // The Slovak library a test loaded leaves its texts and menus: the next test has the
+        // built-in ones.
+        platform::resources::useStringTable(nullptr, 0);
+        platform::resources::useMenuTemplates(nullptr, 0);
+        RealEngineTest::TearDown();
+    }
     void writeOversizedSettings() {
         std::string text = "[setup]\r\n   language=1\r\n   fontHeight=17\r\n\r\n[grown]\r\n";
         while (text.size() <= ENGINE_INI_MAX_BYTES) text += "   key" + std::to_string(text.size()) + "=value\r\n";

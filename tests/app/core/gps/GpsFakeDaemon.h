@@ -1,12 +1,12 @@
 #pragma once
 // gpsd fed by gpsfake from a short NMEA log, on a free loopback port, for the integration
-// tests. The daemon runs in its own process group, ended by that group's id.
+// tests. gpsfake and the gpsd it starts share a process group, ended with the object or with
+// the test, whichever way it ends.
+#include "platform/testkit/HelperProcess.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -21,35 +21,16 @@ public:
         port_ = freePort();
         if (port_ == 0)
             return;
-        const std::string port = std::to_string(port_);
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::setpgid(0, 0);
-            ::execlp("gpsfake", "gpsfake", "-q", "-c", "0.2", "-P", port.c_str(), log.c_str(),
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        if (pid_ > 0)
-            ::setpgid(pid_, pid_);
-    }
-    ~GpsFakeDaemon() {
-        if (pid_ > 0) {
-            ::kill(-pid_, SIGTERM);
-            int status = 0;
-            ::waitpid(pid_, &status, 0);
-        }
+        daemon_.start({.argv = {"gpsfake", "-q", "-c", "0.2", "-P", std::to_string(port_), log}});
     }
     GpsFakeDaemon(const GpsFakeDaemon&) = delete;
     GpsFakeDaemon& operator=(const GpsFakeDaemon&) = delete;
 
     // Waits up to timeout for the daemon to accept connections on its port.
-    bool waitUntilListening(std::chrono::milliseconds timeout) const {
-        if (pid_ <= 0)
-            return false;
+    bool waitUntilListening(std::chrono::milliseconds timeout) {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < end) {
-            int status = 0;
-            if (::waitpid(pid_, &status, WNOHANG) == pid_)
+            if (!daemon_.running())
                 return false;
             if (canConnect())
                 return true;
@@ -58,6 +39,8 @@ public:
         return false;
     }
     std::string port() const { return std::to_string(port_); }
+    // The process group of gpsfake and its gpsd.
+    pid_t group() const { return daemon_.group(); }
 
 private:
     static sockaddr_in loopback(int port) {
@@ -88,7 +71,7 @@ private:
     }
 
     int port_ = 0;
-    pid_t pid_ = -1;
+    platform::testkit::HelperProcess daemon_;
 };
 
 }  // namespace pelorvant::testing

@@ -26,6 +26,7 @@ using platform::services::GpsPosition;
 
 struct Received {
     std::uint32_t message;
+    std::uintptr_t wParam;  // 0 for a position, whose copy it carried
     std::intptr_t lParam;
     std::unique_ptr<GpsPosition> position;
 };
@@ -43,8 +44,10 @@ public:
             [seen](platform::WindowHandle h, std::uint32_t m, std::uintptr_t wp,
                    std::intptr_t lp) -> platform::MsgResult {
                 if (m >= WM_GPS_POSITION && m <= WM_GPS_NOFIX) {
-                    seen->push_back(
-                        {m, lp, m == WM_GPS_POSITION ? cGpsReceiver::takePosition(wp) : nullptr});
+                    if (m == WM_GPS_POSITION)
+                        seen->push_back({m, 0, lp, cGpsReceiver::takePosition(wp)});
+                    else
+                        seen->push_back({m, wp, lp, nullptr});
                     return 0;
                 }
                 return platform::ui::defWindowProc(h, m, wp, lp);
@@ -240,6 +243,53 @@ TEST_F(GpsReceiverTest, BrokenConnectionStopsLikeATimeOut) {
     ASSERT_TRUE(waitForMessages(progress, 1));
     EXPECT_EQ(progress.seen()[0].message, WM_GPS_STOPPED);
     ASSERT_TRUE(waitFor([&] { return !fake->isOpen(); }));
+}
+
+// The messages that end or update a wait carry the run their start gave, so that a waiting
+// window tells the late word of an earlier wait from its own.
+TEST_F(GpsReceiverTest, TheStopAndNoFixMessagesCarryTheRunOfTheirStart) {
+    struct Case {
+        const char* what;
+        std::function<void()> cause;
+        std::uint32_t message;
+    };
+    const Case cases[] = {
+        {"time-out", [this] { kit.clock().advance(kGpsWaitMs); }, WM_GPS_STOPPED},
+        {"failure", [this] { fake->pushFailure(); }, WM_GPS_STOPPED},
+        {"no fix",
+         [this] {
+             GpsPosition none = fix(1.0);
+             none.fixQuality = 0;
+             fake->pushPosition(none);
+         },
+         WM_GPS_NOFIX},
+    };
+    std::uint32_t run = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        progress.seen().clear();
+        // An earlier start with another run: the message has the last start's.
+        ASSERT_EQ(receiver->start(view.handle(), progress.handle(), run - 1),
+                  cGpsReceiver::StartResult::WaitingForFix);
+        ASSERT_EQ(receiver->start(view.handle(), progress.handle(), run),
+                  cGpsReceiver::StartResult::WaitingForFix);
+        ASSERT_TRUE(waitFor([&] { return fake->waiting(); }));
+        c.cause();
+        ASSERT_TRUE(waitForMessages(progress, 1));
+        EXPECT_EQ(progress.seen()[0].message, c.message);
+        EXPECT_EQ(progress.seen()[0].wParam, run);
+        receiver->stop();
+        run += 10;
+    }
+    // A receiver that cannot open says so at once, with the run too.
+    progress.seen().clear();
+    fake->failOpen("no device");
+    EXPECT_EQ(receiver->start(view.handle(), progress.handle(), run),
+              cGpsReceiver::StartResult::OpenFailed);
+    kit.pump();
+    ASSERT_EQ(progress.seen().size(), 1u);
+    EXPECT_EQ(progress.seen()[0].message, WM_GPS_STOPPED);
+    EXPECT_EQ(progress.seen()[0].wParam, run);
 }
 
 TEST_F(GpsReceiverTest, DeviceGoesOffTenMinutesAfterTheLastStart) {

@@ -116,6 +116,7 @@ protected:
         tab.reset();
         kit.reset();
         api().api_zrusSestavuJizdnichRadu(set);
+        RealEngineTest::TearDown();
     }
     std::int32_t stopNamed(std::u16string_view name) const {
         for (std::int32_t stop = 0; stop < 64; ++stop) {

@@ -28,8 +28,9 @@ struct FakeEngine {
     std::int32_t loadFailing = -1;
     std::atomic<bool> cancelled{false};
     std::atomic<bool> loadRunning{false};
-    std::int32_t searchStatus = ENGINE_OK;
-    std::int32_t searchResult = 0;
+    // The search's answer is read on the worker while a test may set the next one.
+    std::atomic<std::int32_t> searchStatus{ENGINE_OK};
+    std::atomic<std::int32_t> searchResult{0};
     std::atomic<int> searchCalls{0};
     platform::ThreadId uiThread = 0;
 };

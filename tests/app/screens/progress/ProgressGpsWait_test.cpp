@@ -185,6 +185,54 @@ TEST_F(ProgressGpsWaitTest, AReceiverThatGivesUpIsReported) {
     }
 }
 
+// The receiver gives up, and before the program has heard of it the user presses "Storno" and
+// waits again: the late word of the first wait does not end the second, which goes on to its fix.
+TEST_F(ProgressGpsWaitTest, AGivenUpReceiverHeardOfAfterANewWaitBeganDoesNotEndIt) {
+    struct Case {
+        const char* what;
+        bool failure;  // the receiver gives up; else it only reports a position without a fix
+    };
+    for (const Case c : {Case{"stopped", true}, Case{"no fix", false}}) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        waiting->messages.clear();
+        waiting->fixes.clear();
+        tab->progress.startGpsWait(kWaitingView, waiting->handle());
+        ASSERT_TRUE(titleSays(kTextGpsConnecting));
+        const int before = gps->handedOut();
+        if (c.failure) {
+            gps->pushFailure();
+        } else {
+            GpsPosition none = fixAt(0, 0);
+            none.fixQuality = 0;
+            gps->pushPosition(none);
+        }
+        // The receiver has posted its word; nothing of it is handled yet.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!(gps->handedOut() > before && (gps->waiting() || !gps->isOpen())) &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        platform::sendMessage(tab->progress.handle(), platform::ui::WM_COMMAND, kCommandCancel, 0);
+        EXPECT_EQ(waiting->messages, std::vector<std::uint32_t>{WM_GPS_STOPPED});
+        waiting->messages.clear();
+        tab->progress.startGpsWait(kWaitingView, waiting->handle());
+        ASSERT_TRUE(receiver->isOpen());
+        kit.pump();
+        EXPECT_TRUE(boxes.empty());
+        EXPECT_EQ(tab->progress.mode(), ProgressMode::GpsWait);
+        EXPECT_TRUE(titleSays(kTextGpsConnecting)) << "the new wait has not heard of a device yet";
+        EXPECT_TRUE(waiting->messages.empty());
+
+        feed(fixAt(49.48821, 15.499515));
+        EXPECT_EQ(tab->progress.mode(), ProgressMode::None);
+        ASSERT_EQ(waiting->fixes.size(), 1u);
+        EXPECT_DOUBLE_EQ(waiting->fixes[0].latitude, 49.48821);
+        EXPECT_TRUE(boxes.empty());
+        receiver->stop();
+        kit.pump();
+    }
+}
+
 TEST_F(ProgressGpsWaitTest, AProgramWithoutAReceiverSaysSo) {
     context.gps = nullptr;
     tab->progress.startGpsWait(kWaitingView, waiting->handle());

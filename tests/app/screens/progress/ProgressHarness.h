@@ -94,6 +94,7 @@ protected:
         platform::shell::setMessageBoxAnswerer({});
         setMainFrameWindow(platform::kNullWindow);
         counter.reset();
+        RealEngineTest::TearDown();
     }
     void install(const std::filesystem::path& fixture, const std::string& name) {
         std::filesystem::copy_file(fixture, settings.dataFolder / name);

@@ -22,7 +22,10 @@ protected:
         context.settings = &settings;
         context.api = &api();
     }
-    void TearDown() override { api().api_zrusSestavuJizdnichRadu(set); }
+    void TearDown() override {
+        api().api_zrusSestavuJizdnichRadu(set);
+        RealEngineTest::TearDown();
+    }
 
     // The compiled fixture (a file name in the fixture folder) that the test loads.
     virtual const char* fixtureFile() const { return "st-city.jz"; }
