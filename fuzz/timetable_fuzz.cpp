@@ -35,7 +35,8 @@ void walk(const trasovnik::cJizdniRad& jr) {
                                           jr.passages.positionAt(s, i));
         }
         int mirroredDay = 0;
-        (void)jr.passages.mirroredFirstDepartureFrom(s, 600, mirroredDay);
+        (void)jr.passages.firstDepartureFrom(s, 600, mirroredDay,
+                                             trasovnik::PassageDirection::kMirrored);
     }
 }
 

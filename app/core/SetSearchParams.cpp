@@ -74,20 +74,16 @@ void loadSearchParams(SetSearchParams& record, const EngineApi& api, const Engin
     const std::u16string& s = record.section;
     const SearchValues engine = engineValues(api, set, position);
 
+    // A missing standard window falls back to the series' "08" section, then to the engine.
+    SearchValues defaults = engine;
+    defaults.stanpmh = kEngineDefaultWindow;
     SearchValues& v = record.loaded;
-    v.stanpmh = ini.readInt(s, u"stanpmh", kEngineDefaultWindow);
+    v = readIniFields<SearchValues>(ini, s, kSearchValueKeys, defaults);
     if (v.stanpmh == kEngineDefaultWindow) {
-        v.stanpmh = ini.readInt(replaceAll(s, u"??", u"08"), u"stanpmh", kEngineDefaultWindow);
+        v.stanpmh = ini.readInt(replaceAll(s, u"??", u"08"), kStandardWindowKey, kEngineDefaultWindow);
         if (v.stanpmh == kEngineDefaultWindow) v.stanpmh = engine.stanpmh;
     }
-    v.smartListItems = ini.readInt(s, u"smartListItems", engine.smartListItems);
-    v.maxpmh = ini.readInt(s, u"maxpmh", engine.maxpmh);
-    v.minpmp = ini.readInt(s, u"minpmp", engine.minpmp);
-    v.bezppmh = ini.readInt(s, u"bezppmh", engine.bezppmh);
-    v.penzp = ini.readInt(s, u"penzp", engine.penzp);
-    v.prvpres = ini.readBool(s, u"prvpres", engine.prvpres);
     if (v.maxpmh < v.stanpmh) v.maxpmh = v.stanpmh;
-    v.maxpres = ini.readInt(s, u"maxpres", engine.maxpres);
 
     record.items.clear();
     record.lineKindNames.clear();
@@ -145,15 +141,7 @@ void saveSearchParams(const SetSearchParams& record, const EngineApi& api, const
             ini.writeBool(record.section, record.lineKindNames[i], false);
         }
     }
-    const std::u16string& s = record.section;
-    ini.writeInt(s, u"smartListItems", v.smartListItems);
-    ini.writeInt(s, u"stanpmh", v.stanpmh);
-    ini.writeInt(s, u"maxpmh", v.maxpmh);
-    ini.writeInt(s, u"minpmp", v.minpmp);
-    ini.writeInt(s, u"bezppmh", v.bezppmh);
-    ini.writeInt(s, u"penzp", v.penzp);
-    ini.writeBool(s, u"prvpres", v.prvpres);
-    ini.writeInt(s, u"maxpres", v.maxpres);
+    writeIniFields<SearchValues>(ini, record.section, kSearchValueKeys, v);
 }
 
 }  // namespace pelorvant

@@ -3,6 +3,7 @@
 // after the timetable's series name followed by "-setup" and applied to the engine whenever a
 // set has been loaded. The options dialog edits a copy and commits it.
 #include "app/core/EngineIni.h"
+#include "app/core/IniFields.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,21 @@ struct SearchValues {
     std::int32_t smartListItems = 0;
     bool prvpres = false;
     friend bool operator==(const SearchValues&, const SearchValues&) = default;
+};
+
+// The key of the standard window, which is also looked up in the "08" section of a series.
+inline constexpr std::u16string_view kStandardWindowKey = u"stanpmh";
+
+// The search values as the section keeps them, in the order they are written.
+inline constexpr IniField<SearchValues> kSearchValueKeys[] = {
+    {u"smartListItems", &SearchValues::smartListItems},
+    {kStandardWindowKey, &SearchValues::stanpmh},
+    {u"maxpmh", &SearchValues::maxpmh},
+    {u"minpmp", &SearchValues::minpmp},
+    {u"bezppmh", &SearchValues::bezppmh},
+    {u"penzp", &SearchValues::penzp},
+    {u"prvpres", &SearchValues::prvpres},
+    {u"maxpres", &SearchValues::maxpres},
 };
 
 struct SetSearchParams {

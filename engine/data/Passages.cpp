@@ -217,54 +217,34 @@ std::uint32_t cPrujezdyZastavek::findIn(std::size_t row, std::uint32_t trip,
     return kNoPassage;
 }
 
-std::uint32_t cPrujezdyZastavek::passageCount(std::size_t stop) const {
-    return rowSize(rowOfStop(stop));
+std::uint32_t cPrujezdyZastavek::passageCount(std::size_t stop, PassageDirection direction) const {
+    return rowSize(rowOf(stop, direction));
 }
-std::uint32_t cPrujezdyZastavek::tripAt(std::size_t stop, std::uint32_t i) const {
-    return tripIn(rowOfStop(stop), i);
+std::uint32_t cPrujezdyZastavek::tripAt(std::size_t stop, std::uint32_t i,
+                                        PassageDirection direction) const {
+    return tripIn(rowOf(stop, direction), i);
 }
-std::uint8_t cPrujezdyZastavek::positionAt(std::size_t stop, std::uint32_t i) const {
-    return positionIn(rowOfStop(stop), i);
+std::uint8_t cPrujezdyZastavek::positionAt(std::size_t stop, std::uint32_t i,
+                                           PassageDirection direction) const {
+    return positionIn(rowOf(stop, direction), i);
 }
-int cPrujezdyZastavek::departureMinute(std::size_t stop, std::uint32_t i) const {
-    return minuteIn(rowOfStop(stop), i);
+int cPrujezdyZastavek::departureMinute(std::size_t stop, std::uint32_t i,
+                                       PassageDirection direction) const {
+    return minuteIn(rowOf(stop, direction), i);
 }
-std::uint32_t cPrujezdyZastavek::firstDepartureFrom(std::size_t stop, int minute,
-                                                    int& dayCounter) const {
-    return firstFrom(rowOfStop(stop), minute, dayCounter);
+std::uint32_t cPrujezdyZastavek::firstDepartureFrom(std::size_t stop, int minute, int& dayCounter,
+                                                    PassageDirection direction) const {
+    return firstFrom(rowOf(stop, direction), minute, dayCounter);
 }
 std::uint32_t cPrujezdyZastavek::nextDepartureFrom(std::size_t stop, std::uint32_t i,
-                                                   int& dayCounter) const {
-    return nextFrom(rowOfStop(stop), i, dayCounter);
+                                                   int& dayCounter,
+                                                   PassageDirection direction) const {
+    return nextFrom(rowOf(stop, direction), i, dayCounter);
 }
 std::uint32_t cPrujezdyZastavek::findPassage(std::size_t stop, std::uint32_t trip,
-                                             std::uint8_t position) const {
-    return findIn(rowOfStop(stop), trip, position);
-}
-
-std::uint32_t cPrujezdyZastavek::mirroredPassageCount(std::size_t stop) const {
-    return rowSize(mirroredRowOfStop(stop));
-}
-std::uint32_t cPrujezdyZastavek::mirroredTripAt(std::size_t stop, std::uint32_t i) const {
-    return tripIn(mirroredRowOfStop(stop), i);
-}
-std::uint8_t cPrujezdyZastavek::mirroredPositionAt(std::size_t stop, std::uint32_t i) const {
-    return positionIn(mirroredRowOfStop(stop), i);
-}
-int cPrujezdyZastavek::mirroredDepartureMinute(std::size_t stop, std::uint32_t i) const {
-    return minuteIn(mirroredRowOfStop(stop), i);
-}
-std::uint32_t cPrujezdyZastavek::mirroredFirstDepartureFrom(std::size_t stop, int minute,
-                                                            int& dayCounter) const {
-    return firstFrom(mirroredRowOfStop(stop), minute, dayCounter);
-}
-std::uint32_t cPrujezdyZastavek::mirroredNextDepartureFrom(std::size_t stop, std::uint32_t i,
-                                                           int& dayCounter) const {
-    return nextFrom(mirroredRowOfStop(stop), i, dayCounter);
-}
-std::uint32_t cPrujezdyZastavek::mirroredFindPassage(std::size_t stop, std::uint32_t trip,
-                                                     std::uint8_t position) const {
-    return findIn(mirroredRowOfStop(stop), trip, position);
+                                             std::uint8_t position,
+                                             PassageDirection direction) const {
+    return findIn(rowOf(stop, direction), trip, position);
 }
 
 }  // namespace trasovnik

@@ -14,6 +14,10 @@
 
 namespace trasovnik {
 
+// Which rows of a stop a passage lookup reads: those of the departure search, in real time, or
+// the mirrored rows of the arrival search (mirrored positions, minutes 1439 - arrival).
+enum class PassageDirection { kReal, kMirrored };
+
 class TimetableFileReader;
 class cSpoje;
 struct LoadObserver;
@@ -43,20 +47,29 @@ public:
     std::uint32_t declaredBytes() const { return declaredBytes_; }
     std::uint32_t declaredPassages() const { return declaredPassages_; }
 
-    // Rows of stops. ENGINE_EXC_INDEX for a stop or passage out of range.
-    std::uint32_t passageCount(std::size_t stop) const;
-    std::uint32_t tripAt(std::size_t stop, std::uint32_t i) const;
-    std::uint8_t positionAt(std::size_t stop, std::uint32_t i) const;
+    // The stop's row in `direction` (a stop without a mirrored row has an empty one); in the
+    // mirrored rows positions are mirrored positions and minutes mirrored arrival minutes.
+    // ENGINE_EXC_INDEX for a stop or passage out of range.
+    std::uint32_t passageCount(std::size_t stop,
+                               PassageDirection direction = PassageDirection::kReal) const;
+    std::uint32_t tripAt(std::size_t stop, std::uint32_t i,
+                         PassageDirection direction = PassageDirection::kReal) const;
+    std::uint8_t positionAt(std::size_t stop, std::uint32_t i,
+                            PassageDirection direction = PassageDirection::kReal) const;
     // The departure minute (0-1439) of passage i.
-    int departureMinute(std::size_t stop, std::uint32_t i) const;
+    int departureMinute(std::size_t stop, std::uint32_t i,
+                        PassageDirection direction = PassageDirection::kReal) const;
     // The first passage departing at or after `minute`; when none does, `dayCounter` is
     // incremented and 0 is returned (the first passage of the next day; check passageCount
     // for an empty row).
-    std::uint32_t firstDepartureFrom(std::size_t stop, int minute, int& dayCounter) const;
+    std::uint32_t firstDepartureFrom(std::size_t stop, int minute, int& dayCounter,
+                                     PassageDirection direction = PassageDirection::kReal) const;
     // The passage after i, or 0 with `dayCounter` incremented after the last one.
-    std::uint32_t nextDepartureFrom(std::size_t stop, std::uint32_t i, int& dayCounter) const;
+    std::uint32_t nextDepartureFrom(std::size_t stop, std::uint32_t i, int& dayCounter,
+                                    PassageDirection direction = PassageDirection::kReal) const;
     // The passage of trip `trip` at `position` in the stop's row, kNoPassage when absent.
-    std::uint32_t findPassage(std::size_t stop, std::uint32_t trip, std::uint8_t position) const;
+    std::uint32_t findPassage(std::size_t stop, std::uint32_t trip, std::uint8_t position,
+                              PassageDirection direction = PassageDirection::kReal) const;
     // Calls visit(trip, position) for the passages of the stop's row in their order until it
     // returns false: a whole row read at the cost of its values, without a range check per
     // passage. ENGINE_EXC_INDEX for a stop out of range.
@@ -79,18 +92,6 @@ public:
         }
     }
 
-    // The same on the mirrored rows (empty for a stop without one); positions are mirrored
-    // positions and minutes mirrored arrival minutes.
-    std::uint32_t mirroredPassageCount(std::size_t stop) const;
-    std::uint32_t mirroredTripAt(std::size_t stop, std::uint32_t i) const;
-    std::uint8_t mirroredPositionAt(std::size_t stop, std::uint32_t i) const;
-    int mirroredDepartureMinute(std::size_t stop, std::uint32_t i) const;
-    std::uint32_t mirroredFirstDepartureFrom(std::size_t stop, int minute, int& dayCounter) const;
-    std::uint32_t mirroredNextDepartureFrom(std::size_t stop, std::uint32_t i,
-                                            int& dayCounter) const;
-    std::uint32_t mirroredFindPassage(std::size_t stop, std::uint32_t trip,
-                                      std::uint8_t position) const;
-
 private:
     struct Row {
         std::uint32_t first = 0;  // first passage in trips_ / positions_
@@ -101,6 +102,9 @@ private:
     std::size_t rowOfStop(std::size_t stop) const;
     // The mirrored row of a stop, or rowCount() when it has none.
     std::size_t mirroredRowOfStop(std::size_t stop) const;
+    std::size_t rowOf(std::size_t stop, PassageDirection direction) const {
+        return direction == PassageDirection::kMirrored ? mirroredRowOfStop(stop) : rowOfStop(stop);
+    }
     std::uint32_t rowSize(std::size_t row) const;
     std::uint32_t tripIn(std::size_t row, std::uint32_t i) const;
     std::uint8_t positionIn(std::size_t row, std::uint32_t i) const;

@@ -3,11 +3,20 @@
 #include "platform/core/ThreadQueue.h"
 #include "platform/core/TickSource.h"
 #include "platform/core/Waiting.h"
+#include "platform/core/WindowCalls.h"
 
 #include <chrono>
+#include <mutex>
 #include <utility>
 
 namespace platform {
+
+struct Thread::Ending {
+    std::atomic<bool> finished{false};
+    std::mutex mutex;
+    // The queue of a thread in joinAnswering, woken when the body returns.
+    std::shared_ptr<detail::ThreadQueue> joiner;
+};
 
 Thread::~Thread() {
     if (thread_.joinable()) {
@@ -18,7 +27,7 @@ Thread::~Thread() {
 Thread::Thread(Thread&& other) noexcept
     : thread_(std::move(other.thread_)),
       id_(std::exchange(other.id_, 0)),
-      finished_(std::move(other.finished_)) {}
+      ending_(std::move(other.ending_)) {}
 
 Thread& Thread::operator=(Thread&& other) noexcept {
     if (this != &other) {
@@ -27,7 +36,7 @@ Thread& Thread::operator=(Thread&& other) noexcept {
         }
         thread_ = std::move(other.thread_);
         id_ = std::exchange(other.id_, 0);
-        finished_ = std::move(other.finished_);
+        ending_ = std::move(other.ending_);
     }
     return *this;
 }
@@ -42,23 +51,63 @@ bool Thread::join(std::uint32_t timeoutMs) {
     if (!thread_.joinable()) {
         return true;
     }
-    const auto finished = finished_;
-    if (finished && !detail::waitUntilReady(timeoutMs, [&] { return finished->load(); })) {
+    const auto ending = ending_;
+    if (ending && !detail::waitUntilReady(timeoutMs, [&] { return ending->finished.load(); })) {
         return false;
     }
     thread_.join();
     return true;
 }
 
+void Thread::joinAnswering() {
+    if (!thread_.joinable()) {
+        return;
+    }
+    if (ending_) {
+        const auto self = detail::currentQueue();
+        {
+            std::lock_guard lock(ending_->mutex);
+            ending_->joiner = self;
+        }
+        std::unique_lock lock(self->mutex);
+        while (!ending_->finished.load()) {
+            if (!self->sent.empty()) {
+                auto incoming = std::move(self->sent.front());
+                self->sent.pop_front();
+                lock.unlock();
+                detail::deliverSent(incoming);
+                lock.lock();
+                continue;
+            }
+            self->wake.wait(lock);
+        }
+        lock.unlock();
+        std::lock_guard clear(ending_->mutex);
+        ending_->joiner.reset();
+    }
+    thread_.join();
+}
+
 Thread createThread(std::function<void()> body) {
     Thread thread;
     thread.id_ = detail::allocateThreadId();
-    thread.finished_ = std::make_shared<std::atomic<bool>>(false);
+    thread.ending_ = std::make_shared<Thread::Ending>();
     thread.thread_ =
-        std::thread([id = thread.id_, finished = thread.finished_, body = std::move(body)] {
+        std::thread([id = thread.id_, ending = thread.ending_, body = std::move(body)] {
             detail::adoptThreadId(id);
             body();
-            *finished = true;
+            ending->finished = true;
+            std::shared_ptr<detail::ThreadQueue> joiner;
+            {
+                std::lock_guard lock(ending->mutex);
+                joiner = ending->joiner;
+            }
+            if (joiner) {
+                // Taking the joiner's lock orders this after its last look at `finished`, so
+                // the wake-up cannot fall between that look and its wait.
+                { std::lock_guard lock(joiner->mutex); }
+                joiner->wake.notify_all();
+            }
             detail::notifyWaiters();
         });
     return thread;

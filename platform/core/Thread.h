@@ -28,6 +28,10 @@ public:
     // VirtualClock is installed) for the thread to end; true when it ended and was joined,
     // false when it still runs (the object keeps it). True for an object that holds no thread.
     bool join(std::uint32_t timeoutMs);
+    // Waits for the thread to end, handling meanwhile what other threads send to the calling
+    // thread's windows (posted messages stay queued): a thread that sends to the caller before
+    // it ends is never left waiting for the very thread that waits for it.
+    void joinAnswering();
     // The thread's id; 0 for a thread object that holds no thread.
     ThreadId id() const noexcept { return id_; }
 
@@ -35,8 +39,9 @@ private:
     friend PLATFORM_API Thread createThread(std::function<void()> body);
     std::thread thread_;
     ThreadId id_ = 0;
-    // Set when the thread's body has returned; shared with the thread.
-    std::shared_ptr<std::atomic<bool>> finished_;
+    // Shared with the thread: whether its body has returned, and who waits for that.
+    struct Ending;
+    std::shared_ptr<Ending> ending_;
 };
 
 // Starts body on a new thread. When the thread ends, its windows are freed without further

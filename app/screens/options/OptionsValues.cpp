@@ -1,53 +1,74 @@
 #include "app/screens/options/OptionsValues.h"
 
 namespace pelorvant {
+namespace {
+
+// The keys the first-run wizard reads and writes, in its order; the device's kind follows.
+constexpr const IniField<OptionsValues>* kWizardKeys[] = {
+    &setupKey(&OptionsValues::fontHeight),
+    &setupKey(&OptionsValues::showTabs),
+    &setupKey(&OptionsValues::language),
+};
+constexpr const IniField<OptionsValues>* kWizardTouchKeys[] = {
+    &setupKey(&OptionsValues::isGSM),
+};
+constexpr const IniField<OptionsValues>* kWizardKeypadKeys[] = {
+    &setupKey(&OptionsValues::isStandardQwerty),
+    &setupKey(&OptionsValues::isLandscapeQwerty),
+};
+
+void writeSetupKeys(const EngineIni& ini, WrittenOn kind, const OptionsValues& chosen) {
+    for (const SetupKey& key : kSetupKeys) {
+        if (key.writtenOn == kind) {
+            writeIniField(ini, kSetupSection, key.field, chosen);
+        }
+    }
+}
+
+}  // namespace
 
 OptionsValues loadOptionsValues(const EngineIni& ini, const AppSettings& s) {
-    const auto section = kSetupSection;
-    OptionsValues v;
-    v.showTabs = ini.readBool(section, u"showTabs", s.showTabs);
-    v.isGSM = ini.readBool(section, u"isGSM", s.isGSM);
-    v.isStandardQwerty = ini.readBool(section, u"isStandardQwerty", s.orientation == 1);
-    v.isLandscapeQwerty = ini.readBool(section, u"isLandscapeQwerty", s.isLandscapeQwerty);
-    v.operatorName = ini.readString(section, u"operator", s.operatorName);
-    v.calendarCategory = ini.readString(section, u"calendarCategory", s.calendarCategory);
-    v.fontHeight = s.clampedFontHeight(ini.readInt(section, u"fontHeight", s.fontHeight));
-    v.qb1 = AppSettings::clampedQuickButton(0, ini.readInt(section, u"qb1", s.qb1));
-    v.qb2 = AppSettings::clampedQuickButton(1, ini.readInt(section, u"qb2", s.qb2));
-    v.qb3 = AppSettings::clampedQuickButton(2, ini.readInt(section, u"qb3", s.qb3));
-    v.language = AppSettings::clampedLanguage(ini.readInt(section, u"language", s.language));
-    v.calEdit = ini.readBool(section, u"calEdit", s.calEdit);
-    v.calSaveData = ini.readBool(section, u"calSaveData", s.calSaveData);
-    v.checkAppAct = ini.readBool(section, u"checkAppAct", s.checkAppAct);
-    v.defaultTT = ini.readString(section, u"defaultTT", s.defaultTT);
-    v.isgps = ini.readBool(section, u"isgps", false);
-    v.touchfriendly = ini.readBool(section, u"touchfriendly", false);
-    v.updaterEnabled = s.updaterEnabled;
-    v.updaterStartsProgram = s.updaterStartsProgram;
+    // A missing key takes what the program uses now; GPS and touch-friendliness start off.
+    OptionsValues defaults;
+    defaults.showTabs = s.showTabs;
+    defaults.isGSM = s.isGSM;
+    defaults.isStandardQwerty = s.orientation == 1;
+    defaults.isLandscapeQwerty = s.isLandscapeQwerty;
+    defaults.operatorName = s.operatorName;
+    defaults.calendarCategory = s.calendarCategory;
+    defaults.fontHeight = s.fontHeight;
+    defaults.qb1 = s.qb1;
+    defaults.qb2 = s.qb2;
+    defaults.qb3 = s.qb3;
+    defaults.language = s.language;
+    defaults.calEdit = s.calEdit;
+    defaults.calSaveData = s.calSaveData;
+    defaults.checkAppAct = s.checkAppAct;
+    defaults.defaultTT = s.defaultTT;
+    defaults.isgps = false;
+    defaults.touchfriendly = false;
+    defaults.updaterEnabled = s.updaterEnabled;
+    defaults.updaterStartsProgram = s.updaterStartsProgram;
+
+    OptionsValues v = defaults;
+    for (const SetupKey& key : kSetupKeys) {
+        readIniField(ini, kSetupSection, key.field, defaults, v);
+    }
+    v.fontHeight = s.clampedFontHeight(v.fontHeight);
+    v.qb1 = AppSettings::clampedQuickButton(0, v.qb1);
+    v.qb2 = AppSettings::clampedQuickButton(1, v.qb2);
+    v.qb3 = AppSettings::clampedQuickButton(2, v.qb3);
+    v.language = AppSettings::clampedLanguage(v.language);
     return v;
 }
 
 bool saveOptionsValues(const EngineIni& ini, AppSettings& s, const OptionsValues& loaded,
                        const OptionsValues& chosen, SystemHooks& hooks) {
-    const auto section = kSetupSection;
-    ini.writeInt(section, u"fontHeight", chosen.fontHeight);
-    ini.writeInt(section, u"language", chosen.language);
-    ini.writeBool(section, u"showTabs", chosen.showTabs);
-    ini.writeString(section, u"operator", chosen.operatorName);
-    ini.writeBool(section, u"checkAppAct", chosen.checkAppAct);
-    ini.writeString(section, u"defaultTT", chosen.defaultTT);
+    writeSetupKeys(ini, WrittenOn::every, chosen);
     hooks.installUpdater(chosen.updaterEnabled);
     const bool touch = s.isNotSmartphone;
+    writeSetupKeys(ini, touch ? WrittenOn::touch : WrittenOn::keypad, chosen);
     if (touch) {
-        ini.writeBool(section, u"isGSM", chosen.isGSM);
-        ini.writeBool(section, u"touchfriendly", chosen.touchfriendly);
-        ini.writeString(section, u"calendarCategory", chosen.calendarCategory);
-        ini.writeInt(section, u"qb1", chosen.qb1);
-        ini.writeInt(section, u"qb2", chosen.qb2);
-        ini.writeInt(section, u"qb3", chosen.qb3);
-        ini.writeBool(section, u"calEdit", chosen.calEdit);
-        ini.writeBool(section, u"calSaveData", chosen.calSaveData);
-        ini.writeBool(section, u"isgps", chosen.isgps);
         s.calEdit = chosen.calEdit;
         s.calSaveData = chosen.calSaveData;
         s.isgps = chosen.isgps;
@@ -55,8 +76,6 @@ bool saveOptionsValues(const EngineIni& ini, AppSettings& s, const OptionsValues
         s.touchfriendly = chosen.touchfriendly;
         s.calendarCategory = chosen.calendarCategory;
     } else {
-        ini.writeBool(section, u"isStandardQwerty", chosen.isStandardQwerty);
-        ini.writeBool(section, u"isLandscapeQwerty", chosen.isLandscapeQwerty);
         s.isGSM = true;
     }
     s.operatorName = chosen.operatorName;
@@ -77,28 +96,38 @@ bool saveOptionsValues(const EngineIni& ini, AppSettings& s, const OptionsValues
 }
 
 OptionsValues loadWizardValues(const EngineIni& ini, const AppSettings& s) {
-    const auto section = kSetupSection;
+    // A missing key takes the first run's choice: tabs shown, a phone, no QWERTY keyboard.
+    OptionsValues defaults;
+    defaults.fontHeight = s.fontHeight;
+    defaults.language = s.language;
     OptionsValues v;
-    v.showTabs = ini.readBool(section, u"showTabs", true);
-    v.isGSM = ini.readBool(section, u"isGSM", true);
-    v.isStandardQwerty = ini.readBool(section, u"isStandardQwerty", false);
-    v.isLandscapeQwerty = ini.readBool(section, u"isLandscapeQwerty", false);
-    v.fontHeight = s.clampedFontHeight(ini.readInt(section, u"fontHeight", s.fontHeight));
-    v.language = AppSettings::clampedLanguage(ini.readInt(section, u"language", s.language));
+    const auto read = [&](const auto& keys) {
+        for (const auto* key : keys) {
+            readIniField(ini, kSetupSection, *key, defaults, v);
+        }
+    };
+    read(kWizardKeys);
+    read(kWizardTouchKeys);
+    read(kWizardKeypadKeys);
+    v.fontHeight = s.clampedFontHeight(v.fontHeight);
+    v.language = AppSettings::clampedLanguage(v.language);
     return v;
 }
 
 void saveWizardValues(const EngineIni& ini, AppSettings& s, const OptionsValues& chosen) {
     const auto section = kSetupSection;
-    ini.writeInt(section, u"fontHeight", chosen.fontHeight);
-    ini.writeBool(section, u"showTabs", chosen.showTabs);
-    ini.writeInt(section, u"language", chosen.language);
+    for (const auto* key : kWizardKeys) {
+        writeIniField(ini, section, *key, chosen);
+    }
     if (s.isNotSmartphone) {
-        ini.writeBool(section, u"isGSM", chosen.isGSM);
+        for (const auto* key : kWizardTouchKeys) {
+            writeIniField(ini, section, *key, chosen);
+        }
         s.isGSM = chosen.isGSM;
     } else {
-        ini.writeBool(section, u"isStandardQwerty", chosen.isStandardQwerty);
-        ini.writeBool(section, u"isLandscapeQwerty", chosen.isLandscapeQwerty);
+        for (const auto* key : kWizardKeypadKeys) {
+            writeIniField(ini, section, *key, chosen);
+        }
         s.isGSM = true;
     }
     s.isWizardFinished = true;

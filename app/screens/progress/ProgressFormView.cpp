@@ -22,9 +22,6 @@
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
 
-#include <chrono>
-#include <thread>
-
 namespace pelorvant {
 
 namespace ui = platform::ui;
@@ -127,13 +124,7 @@ void cProgressFormView::endLastOperation() {
 }
 
 void cProgressFormView::joinWorker() {
-    if (!worker_.joinable()) return;
-    while (!worker_.join(0)) {
-        // Looking for a message answers the sent ones; the others stay where they are.
-        platform::Message pending;
-        platform::peekMessage(pending, platform::PeekMode::Keep);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    worker_.joinAnswering();
 }
 
 void cProgressFormView::showTitle(std::uint32_t textId) {

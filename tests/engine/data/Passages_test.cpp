@@ -12,6 +12,8 @@
 namespace trasovnik {
 namespace {
 
+constexpr PassageDirection kMirrored = PassageDirection::kMirrored;
+
 class CityPassages : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -27,18 +29,18 @@ TEST_F(CityPassages, EveryPassageNamesATripAtItsRowsStop) {
     ASSERT_EQ(p.stopCount(), jr->stops.stopCount());
     for (std::size_t stop = 0; stop < p.stopCount(); ++stop) {
         EXPECT_EQ(p.passageCount(stop), jr->stops.passageCount(stop));
-        EXPECT_EQ(p.mirroredPassageCount(stop), p.passageCount(stop));
+        EXPECT_EQ(p.passageCount(stop, kMirrored), p.passageCount(stop));
         for (std::uint32_t i = 0; i < p.passageCount(stop); ++i) {
             EXPECT_EQ(s.stopAt(p.tripAt(stop, i), p.positionAt(stop, i)), stop);
             if (i > 0) {
                 EXPECT_LE(p.departureMinute(stop, i - 1), p.departureMinute(stop, i));
             }
-            std::uint32_t trip = p.mirroredTripAt(stop, i);
-            EXPECT_EQ(s.stopAt(trip, s.mirroredPosition(trip, p.mirroredPositionAt(stop, i))),
+            std::uint32_t trip = p.tripAt(stop, i, kMirrored);
+            EXPECT_EQ(s.stopAt(trip, s.mirroredPosition(trip, p.positionAt(stop, i, kMirrored))),
                       stop);
             if (i > 0) {
-                EXPECT_LE(p.mirroredDepartureMinute(stop, i - 1),
-                          p.mirroredDepartureMinute(stop, i));
+                EXPECT_LE(p.departureMinute(stop, i - 1, kMirrored),
+                          p.departureMinute(stop, i, kMirrored));
             }
         }
     }
@@ -79,8 +81,8 @@ TEST_F(CityPassages, FindPassageOfATripAtAPosition) {
     for (std::size_t stop = 0; stop < p.stopCount(); ++stop) {
         for (std::uint32_t i = 0; i < p.passageCount(stop); ++i) {
             EXPECT_EQ(p.findPassage(stop, p.tripAt(stop, i), p.positionAt(stop, i)), i);
-            EXPECT_EQ(p.mirroredFindPassage(stop, p.mirroredTripAt(stop, i),
-                                            p.mirroredPositionAt(stop, i)),
+            EXPECT_EQ(p.findPassage(stop, p.tripAt(stop, i, kMirrored), p.positionAt(stop, i, kMirrored),
+                                    kMirrored),
                       i);
         }
     }
@@ -126,7 +128,7 @@ TEST(Passages, EmptyRowAdvancesTheDay) {
     EXPECT_EQ(jr->passages.passageCount(3), 0u);
     EXPECT_EQ(jr->passages.firstDepartureFrom(3, 0, day), 0u);
     EXPECT_EQ(day, 6);
-    EXPECT_EQ(jr->passages.mirroredFirstDepartureFrom(3, 0, day), 0u);
+    EXPECT_EQ(jr->passages.firstDepartureFrom(3, 0, day, kMirrored), 0u);
     EXPECT_EQ(day, 7);
 }
 

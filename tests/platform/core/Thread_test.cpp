@@ -77,5 +77,42 @@ TEST(Thread, EndingThreadFreesItsWindows) {
     EXPECT_FALSE(sawDestroyNotice) << "no procedure runs for a thread that has gone";
 }
 
+// A worker that asks the joining thread something before it ends must get its answers while the
+// joiner waits for it (a plain join would wait for ever); what it posts stays queued.
+TEST(Thread, JoinAnsweringHandlesWhatTheThreadSendsAndLeavesWhatItPosts) {
+    constexpr std::uint32_t kAsk = WM_USER + 1;
+    constexpr std::uint32_t kDone = WM_USER + 2;
+    std::vector<std::uint32_t> handled;
+    const WindowHandle joiner = createWindow(
+        [&handled](WindowHandle, std::uint32_t msg, std::uintptr_t w, std::intptr_t) -> MsgResult {
+            handled.push_back(msg);
+            return static_cast<MsgResult>(w * 10);
+        });
+    std::vector<MsgResult> answers;
+    Thread worker = createThread([&] {
+        postMessage(joiner, kDone);
+        for (std::uintptr_t i = 1; i <= 3; ++i) {
+            answers.push_back(sendMessage(joiner, kAsk, i));
+            // The joiner goes back to waiting: the next question, and the end, must wake it.
+            platform::sleep(5);
+        }
+    });
+    Event joined(EventReset::Manual);
+    Thread watchdog = createThread([&] { test::awaitOrDie(joined, "joinAnswering"); });
+
+    worker.joinAnswering();
+    joined.set();
+    watchdog.join();
+
+    EXPECT_FALSE(worker.joinable());
+    EXPECT_EQ(answers, (std::vector<MsgResult>{10, 20, 30}));
+    EXPECT_EQ(handled, (std::vector<std::uint32_t>{kAsk, kAsk, kAsk}));
+    Message left;
+    ASSERT_TRUE(peekMessage(left));
+    EXPECT_EQ(left.message, kDone);
+    worker.joinAnswering();  // nothing left to wait for
+    destroyWindow(joiner);
+}
+
 }  // namespace
 }  // namespace platform

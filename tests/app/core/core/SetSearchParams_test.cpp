@@ -95,6 +95,50 @@ TEST_F(SearchParamsTest, EngineDefaultWindowFallsBackToTheSection08) {
     EXPECT_EQ(stored(kCitySection, u"stanpmh"), 90);
 }
 
+// The section's keys and values within the engine's ranges that differ from its defaults.
+struct StoredValue {
+    const char16_t* key;
+    std::int32_t SearchValues::*member;
+    std::int32_t value;
+};
+constexpr StoredValue kStoredValues[] = {
+    {u"stanpmh", &SearchValues::stanpmh, 180},  {u"maxpmh", &SearchValues::maxpmh, 400},
+    {u"minpmp", &SearchValues::minpmp, 2},      {u"bezppmh", &SearchValues::bezppmh, 5},
+    {u"penzp", &SearchValues::penzp, 7},        {u"maxpres", &SearchValues::maxpres, 3},
+    {u"smartListItems", &SearchValues::smartListItems, 12},
+};
+
+TEST_F(SearchParamsTest, EveryValueIsWrittenUnderItsKey) {
+    loadSet("city_v40.jz");
+    SetSearchParams record = load();
+    for (const StoredValue& v : kStoredValues) {
+        record.loaded.*v.member = v.value;
+    }
+    const bool via = !record.loaded.prvpres;
+    record.loaded.prvpres = via;
+    saveSearchParams(record, api(), iniStore());
+    for (const StoredValue& v : kStoredValues) {
+        EXPECT_EQ(stored(kCitySection, v.key), v.value) << toUtf8(v.key);
+    }
+    EXPECT_EQ(iniStore().readBool(kCitySection, u"prvpres", !via), via);
+}
+
+TEST_F(SearchParamsTest, EveryKeyIsReadBackIntoTheEngine) {
+    loadSet("city_v40.jz");
+    const bool via = !load().loaded.prvpres;
+    for (const StoredValue& v : kStoredValues) {
+        iniStore().writeInt(kCitySection, v.key, v.value);
+    }
+    iniStore().writeBool(kCitySection, u"prvpres", via);
+    const SetSearchParams record = load();
+    for (const StoredValue& v : kStoredValues) {
+        EXPECT_EQ(record.loaded.*v.member, v.value) << toUtf8(v.key);
+    }
+    EXPECT_EQ(record.loaded.prvpres, via);
+    EXPECT_EQ(engineStandard(), 180);
+    EXPECT_EQ(engineMaximum(), 400);
+}
+
 TEST_F(SearchParamsTest, MaximumWindowIsNeverBelowTheStandardOne) {
     loadSet("city_v40.jz");
     iniStore().writeInt(kCitySection, u"stanpmh", 120);

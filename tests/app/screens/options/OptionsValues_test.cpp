@@ -114,6 +114,97 @@ TEST_F(OptionsValuesTest, TheWizardStartsFromItsDefaultsAndMarksItselfFinished) 
     EXPECT_TRUE(ini().readBool(kSetupSection, u"isLandscapeQwerty", false));
 }
 
+// Values that differ from those of a program with default settings in every field the
+// section keeps, so that a field read back from anywhere but its key shows.
+OptionsValues everyFieldChanged() {
+    OptionsValues v;
+    v.fontHeight = 18;
+    v.qb1 = 5;
+    v.qb2 = 6;
+    v.qb3 = 7;
+    v.language = 1;
+    v.calEdit = true;
+    v.calSaveData = true;
+    v.touchfriendly = true;
+    v.showTabs = false;
+    v.isGSM = false;
+    v.isStandardQwerty = true;
+    v.isLandscapeQwerty = true;
+    v.checkAppAct = true;
+    v.isgps = true;
+    v.operatorName = u"Vodafone Česko";
+    v.calendarCategory = u"Cesty vlakem";
+    v.defaultTT = u"Vlaky ČR";
+    return v;
+}
+
+class SetupRoundTripTest : public OptionsValuesTest, public ::testing::WithParamInterface<bool> {};
+
+// What the dialog saves, a program starting afresh reads back: every key of the device is both
+// written and read, and a key the device does not write keeps the fresh program's value.
+TEST_P(SetupRoundTripTest, EverySavedKeyReadsBackInANewProgram) {
+    const bool touch = GetParam();
+    settings.isNotSmartphone = touch;
+    const OptionsValues loaded = loadOptionsValues(ini(), settings);
+    const OptionsValues chosen = everyFieldChanged();
+    saveOptionsValues(ini(), settings, loaded, chosen, hooks);
+
+    AppSettings fresh;
+    fresh.isNotSmartphone = touch;
+    const OptionsValues back = loadOptionsValues(ini(), fresh);
+    const OptionsValues unwritten;  // a new program's values
+    EXPECT_EQ(back.fontHeight, chosen.fontHeight);
+    EXPECT_EQ(back.language, chosen.language);
+    EXPECT_EQ(back.showTabs, chosen.showTabs);
+    EXPECT_EQ(back.operatorName, chosen.operatorName);
+    EXPECT_EQ(back.checkAppAct, chosen.checkAppAct);
+    EXPECT_EQ(back.defaultTT, chosen.defaultTT);
+    const OptionsValues& touchSide = touch ? chosen : unwritten;
+    EXPECT_EQ(back.isGSM, touchSide.isGSM);
+    EXPECT_EQ(back.touchfriendly, touchSide.touchfriendly);
+    EXPECT_EQ(back.calendarCategory, touchSide.calendarCategory);
+    EXPECT_EQ(back.qb1, touchSide.qb1);
+    EXPECT_EQ(back.qb2, touchSide.qb2);
+    EXPECT_EQ(back.qb3, touchSide.qb3);
+    EXPECT_EQ(back.calEdit, touchSide.calEdit);
+    EXPECT_EQ(back.calSaveData, touchSide.calSaveData);
+    EXPECT_EQ(back.isgps, touchSide.isgps);
+    const OptionsValues& keypadSide = touch ? unwritten : chosen;
+    EXPECT_EQ(back.isStandardQwerty, keypadSide.isStandardQwerty);
+    EXPECT_EQ(back.isLandscapeQwerty, keypadSide.isLandscapeQwerty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, SetupRoundTripTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "touch" : "keypad"; });
+
+class WizardRoundTripTest : public OptionsValuesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WizardRoundTripTest, WhatTheWizardSavesItReadsBack) {
+    const bool touch = GetParam();
+    settings.isNotSmartphone = touch;
+    const OptionsValues chosen = everyFieldChanged();
+    saveWizardValues(ini(), settings, chosen);
+
+    AppSettings fresh;
+    fresh.isNotSmartphone = touch;
+    const OptionsValues back = loadWizardValues(ini(), fresh);
+    const OptionsValues unwritten;
+    EXPECT_EQ(back.fontHeight, chosen.fontHeight);
+    EXPECT_EQ(back.showTabs, chosen.showTabs);
+    EXPECT_EQ(back.language, chosen.language);
+    EXPECT_EQ(back.isGSM, (touch ? chosen : unwritten).isGSM);
+    EXPECT_EQ(back.isStandardQwerty, (touch ? unwritten : chosen).isStandardQwerty);
+    EXPECT_EQ(back.isLandscapeQwerty, (touch ? unwritten : chosen).isLandscapeQwerty);
+    // The options dialog reads the same keys.
+    const OptionsValues inDialog = loadOptionsValues(ini(), fresh);
+    EXPECT_EQ(inDialog.fontHeight, chosen.fontHeight);
+    EXPECT_EQ(inDialog.showTabs, chosen.showTabs);
+    EXPECT_EQ(inDialog.language, chosen.language);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, WizardRoundTripTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "touch" : "keypad"; });
+
 TEST(WizardTextTest, TheTitleIsOneAndAFifthOfTheFontHeight) {
     const std::u16string text = wizardConfirmationText(16);
     EXPECT_EQ(text.find(u"<*b*><*19*>Nastavení uloženo"), 0u);
