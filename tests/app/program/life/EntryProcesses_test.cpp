@@ -21,6 +21,22 @@ using trasa::testing::eventually;
 using trasa::testing::readText;
 using trasa::testing::TempFolder;
 
+// True when every thread of the process is stopped by a signal ("T" in its stat line).
+bool everyThreadStopped(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        const std::string stat = readText(task.path() / "stat");
+        // "<tid> (<name>) <state> ...": the name may hold anything but ends at the last ')'.
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'T')
+            return false;
+        any = true;
+    }
+    return any && !error;
+}
+
 class EntryProcesses : public ::testing::Test {
 protected:
     ~EntryProcesses() override {
@@ -143,6 +159,9 @@ TEST_F(EntryProcesses, ASecondStartBesideAStoppedInstanceGivesUpByItselfAndSaysS
     auto first = start("");
     ASSERT_TRUE(eventually([&] { return recorded(first->pid(), "running"); }));
     ::kill(first->pid(), SIGSTOP);
+    // A stop signal takes a process's threads one by one, as each gets to run: until all of
+    // them have stopped, the instance's own thread may still answer.
+    ASSERT_TRUE(eventually([&] { return everyThreadStopped(first->pid()); }));
     // Its standard error goes to a file.
     const std::filesystem::path errors = runtime / "errors";
     ChildProcess second("/bin/sh", {"-c", "exec \"$0\" UpdateData 2>\"$1\"", TRASA_ENTRY_PROBE, errors.string()},
