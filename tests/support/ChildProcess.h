@@ -21,8 +21,11 @@ namespace trasa::testing {
 class ChildProcess {
 public:
     // Starts program with args; environment entries "NAME=value" replace or join the test's.
+    // With ownGroup the process leads a process group of its own: one the test stops is then
+    // never continued by the kernel when the test's group is left without its parent (an
+    // orphaned group with a stopped member gets SIGHUP and SIGCONT).
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                 const std::vector<std::string>& environment = {}) {
+                 const std::vector<std::string>& environment = {}, bool ownGroup = false) {
         std::vector<std::string> argv{program.string()};
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<std::string> envp;
@@ -41,8 +44,16 @@ public:
         std::vector<char*> envPointers;
         for (std::string& e : envp) envPointers.push_back(e.data());
         envPointers.push_back(nullptr);
-        if (::posix_spawn(&pid_, argv[0].c_str(), nullptr, nullptr, argvPointers.data(), envPointers.data()) != 0)
+        posix_spawnattr_t attributes;
+        ::posix_spawnattr_init(&attributes);
+        if (ownGroup) {
+            ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+            ::posix_spawnattr_setpgroup(&attributes, 0);
+        }
+        if (::posix_spawn(&pid_, argv[0].c_str(), nullptr, &attributes, argvPointers.data(),
+                          envPointers.data()) != 0)
             pid_ = -1;
+        ::posix_spawnattr_destroy(&attributes);
     }
     ~ChildProcess() {
         if (pid_ > 0 && !exitCode_) {
