@@ -52,7 +52,6 @@ public:
     void progress(int) override {}
     bool askPaidConnection() override { return true; }
     void nextFile(const std::u16string&) override {}
-    void criticalError() override {}
     void downloadDone(std::int64_t c, const std::u16string&) override { code = c; }
     std::int64_t code = 0;
 };

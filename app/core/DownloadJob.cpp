@@ -22,21 +22,16 @@ namespace fs = std::filesystem;
 
 constexpr std::array<unsigned char, 4> kTimetableMagic = {0x27, 0xBC, 0x86, 0xAA};
 
-// Where a downloaded timetable goes: over the installed file of that name, or new in the
-// download folder. An installed path that does not carry the name is suspicious: the user
-// hears of it and the file goes to the download folder instead.
-fs::path targetFor(const DownloadJob& job, const std::u16string& name, DownloadJobReporter& reporter) {
-    const fs::path fresh = job.downloadFolder / timetableFileName(name);
+// Where a downloaded timetable goes: over the installed file of that title, whatever the user
+// named it, so the update replaces it in place and never leaves a second file of one title;
+// a title not installed yet goes new into the download folder.
+fs::path targetFor(const DownloadJob& job, const std::u16string& name) {
     const std::u16string wanted = lowerText(name);
     for (const auto& installed : job.installed) {
-        if (lowerText(installed.title) != wanted) continue;
-        if (lowerText(fromUtf8(installed.path.string())).find(wanted) == std::u16string::npos) {
-            reporter.criticalError();
-            return fresh;
-        }
-        return installed.path;
+        if (lowerText(installed.title) == wanted)
+            return installed.path;
     }
-    return fresh;
+    return job.downloadFolder / timetableFileName(name);
 }
 
 void removeQuietly(const fs::path& path) {
@@ -99,7 +94,7 @@ std::int64_t fetchOne(const DownloadJob& job, const ChosenFile& file, DownloadSe
     }
     // Written beside its target: a rename never crosses file systems (a storage folder on
     // another disk), and the free space checked is that of the disk it goes to.
-    const fs::path target = targetFor(job, name, reporter);
+    const fs::path target = targetFor(job, name);
     const fs::path folder = target.parent_path();
     std::error_code ec;
     platform::services::makePrivateFolders(folder);

@@ -21,8 +21,6 @@ class DownloadJobReporter : public virtual TransferReporter {
 public:
     // The next file's download starts.
     virtual void nextFile(const std::u16string& name) = 0;
-    // An installed file's path does not carry its timetable's name: the "critical error" box.
-    virtual void criticalError() = 0;
     // The end of the job: the last code, and the name of the file that failed ("" when none); a
     // successful end may name a file whose name was refused while the others were installed.
     virtual void downloadDone(std::int64_t code, const std::u16string& failedName) = 0;

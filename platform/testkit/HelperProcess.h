@@ -50,6 +50,8 @@ struct HelperCommand {
     int stdoutFd = -1;
     // Standard error goes to /dev/null.
     bool quiet = false;
+    // The child leads a process group of its own (see ChildProcess).
+    bool ownGroup = false;
 };
 
 namespace detail {
@@ -289,6 +291,8 @@ inline pid_t spawnTiedChild(const HelperCommand& command) {
         // The parent may have gone before the tie was made.
         if (::getppid() != parent)
             ::_exit(127);
+        if (command.ownGroup)
+            ::setpgid(0, 0);
         if (command.stdoutFd >= 0)
             ::dup2(command.stdoutFd, STDOUT_FILENO);
         if (nullFd >= 0)

@@ -20,12 +20,16 @@ namespace trasa::testing {
 class ChildProcess {
 public:
     // Starts program with args; environment entries "NAME=value" replace or join the test's.
-    // The process dies with the test when the test ends without its clean-up.
+    // The process dies with the test when the test ends without its clean-up. With ownGroup it
+    // leads a process group of its own: one the test stops is then never continued by the
+    // kernel when the test's group is left without its parent (an orphaned group with a stopped
+    // member gets SIGHUP and SIGCONT).
     ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& args,
-                 const std::vector<std::string>& environment = {}) {
+                 const std::vector<std::string>& environment = {}, bool ownGroup = false) {
         std::vector<std::string> argv{program.string()};
         argv.insert(argv.end(), args.begin(), args.end());
-        pid_ = platform::testkit::spawnTiedChild({.argv = argv, .environment = environment});
+        pid_ = platform::testkit::spawnTiedChild(
+            {.argv = argv, .environment = environment, .ownGroup = ownGroup});
     }
     ~ChildProcess() {
         if (pid_ > 0 && !exitCode_) {

@@ -86,7 +86,6 @@ public:
     void progress(int) override {}
     bool askPaidConnection() override { return false; }
     void nextFile(const std::u16string&) override {}
-    void criticalError() override {}
     void downloadDone(std::int64_t, const std::u16string&) override {}
     void updateCheckDone(std::int64_t, std::int64_t) override {}
 };

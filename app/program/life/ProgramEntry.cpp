@@ -48,6 +48,15 @@ std::unique_ptr<RunningInstance> findRunningInstance(EntryServices& services) {
     return nullptr;
 }
 
+void tellNotAnswering(std::string_view commandLine, ProgramLife& app) {
+    std::fprintf(stderr,
+                 "pelorvant: the program already runs and does not answer; this start ends "
+                 "without a window of its own\n");
+    // A user who started it from a menu sees no standard error.
+    if (commandLine != kUpdateDataWord && commandLine != kAllwaysWord)
+        app.tellNotAnswering();
+}
+
 }  // namespace
 
 int pelorvantWinMain(std::string_view commandLine, ProgramLife& app, EntryServices& services) {
@@ -61,19 +70,20 @@ int pelorvantWinMain(std::string_view commandLine, ProgramLife& app, EntryServic
                 setStartedForUpdate(true);
                 services.sleep(kUpdateStartDelay);
             }
-            running->raise();
+            // An instance that answered when found may have stopped answering since (stopped, or
+            // hung): a raise it does not confirm is the last thing asked of it, and this start
+            // says so instead of waiting once more for the hand-over.
+            if (!running->raise()) {
+                tellNotAnswering(commandLine, app);
+                return -1;
+            }
             if (forUpdate)
                 running->handOver();
             return -1;
         }
         // Held, and nobody answers: a second program beside it would overwrite its settings.
         if (!services.instance.claim()) {
-            std::fprintf(stderr,
-                         "pelorvant: the program already runs and does not answer; this start ends "
-                         "without a window of its own\n");
-            // A user who started it from a menu sees no standard error.
-            if (commandLine != kUpdateDataWord && commandLine != kAllwaysWord)
-                app.tellNotAnswering();
+            tellNotAnswering(commandLine, app);
             return -1;
         }
     }

@@ -19,10 +19,6 @@ void WindowDownloadReporter::nextFile(const std::u16string& name) {
                           static_cast<std::intptr_t>(name.size()));
 }
 
-void WindowDownloadReporter::criticalError() {
-    platform::sendMessage(window_, WM_DOWNLOAD_CRITICAL, 0, 0);
-}
-
 void WindowDownloadReporter::downloadDone(std::int64_t code, const std::u16string& failedName) {
     if (!end_) return;
     end_->code = code;

@@ -15,8 +15,6 @@ namespace pelorvant {
 
 // The question before a paid connection (text 289); the result is 1 for Yes. Sent.
 inline constexpr std::uint32_t WM_DOWNLOAD_ASK_PAID = 0xC0A;
-// An installed file's path does not carry its timetable's name: the critical-error box. Sent.
-inline constexpr std::uint32_t WM_DOWNLOAD_CRITICAL = 0xC0B;
 
 // How a download ended: filled by the download thread before it posts WM_DOWNLOAD_DONE, read by
 // the progress view, which shares it.
@@ -36,7 +34,6 @@ public:
     void progress(int percent) override;
     bool askPaidConnection() override;
     void nextFile(const std::u16string& name) override;
-    void criticalError() override;
     void downloadDone(std::int64_t code, const std::u16string& failedName) override;
     void updateCheckDone(std::int64_t updateInfo, std::int64_t programVersion) override;
 

@@ -37,8 +37,6 @@ constexpr std::uint32_t kTextRestartAfterUpdate = 298;
 constexpr std::uint32_t kTextNotFound = 363;
 constexpr std::uint32_t kTextPaidConnection = 289;
 constexpr std::uint32_t kTextWarning = 344;
-constexpr std::uint32_t kTextCriticalCaption = 12315;
-constexpr std::uint32_t kTextCritical = 12316;
 // The refused name itself is not shown: it is whatever the server sent.
 constexpr std::uint32_t kTextRefusedAmongOthers = 12406;
 
@@ -205,12 +203,6 @@ MsgResult cProgressFormView::OnAskPaidConnection(std::uintptr_t, std::intptr_t) 
     const int answer = platform::shell::messageBox(mainFrameWindow(), loadResString(kTextPaidConnection), u"",
                                                    platform::shell::MB_YESNO | platform::shell::MB_ICONQUESTION);
     return answer == platform::shell::IDYES ? 1 : 0;
-}
-
-MsgResult cProgressFormView::OnCriticalError(std::uintptr_t, std::intptr_t) {
-    platform::shell::messageBox(mainFrameWindow(), loadResString(kTextCritical), loadResString(kTextCriticalCaption),
-                                platform::shell::MB_OK | platform::shell::MB_ICONERROR);
-    return 0;
 }
 
 }  // namespace pelorvant

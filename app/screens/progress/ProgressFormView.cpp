@@ -411,7 +411,6 @@ const platform::ui::MessageMapBase& cProgressFormView::messageMap() const {
             .message(WM_DOWNLOAD_DONE, &cProgressFormView::OnDownloadDone)
             .message(WM_UPDATECHECK_DONE, &cProgressFormView::OnUpdateCheckDone)
             .message(WM_DOWNLOAD_ASK_PAID, &cProgressFormView::OnAskPaidConnection)
-            .message(WM_DOWNLOAD_CRITICAL, &cProgressFormView::OnCriticalError)
             .message(WM_GPS_POSITION, &cProgressFormView::OnGpsPosition)
             .message(WM_GPS_NOFIX, &cProgressFormView::OnGpsNoFix)
             .message(WM_GPS_STOPPED, &cProgressFormView::OnGpsStopped)

@@ -109,7 +109,6 @@ private:
     platform::MsgResult OnDownloadDone(std::uintptr_t code, std::intptr_t failedName);
     platform::MsgResult OnUpdateCheckDone(std::uintptr_t updateInfo, std::intptr_t programVersion);
     platform::MsgResult OnAskPaidConnection(std::uintptr_t, std::intptr_t);
-    platform::MsgResult OnCriticalError(std::uintptr_t, std::intptr_t);
     platform::MsgResult OnGpsPosition(std::uintptr_t position, std::intptr_t);
     platform::MsgResult OnGpsNoFix(std::uintptr_t, std::intptr_t);
     platform::MsgResult OnGpsStopped(std::uintptr_t, std::intptr_t);

@@ -32,9 +32,12 @@ public:
     bool handOver() override { return ask(protocol::kHandOver); }
 
 private:
+    // One answer time for the request and its answer.
     bool ask(std::string_view request) {
-        if (!socket_.writeLine(request, timeouts_.answer)) return false;
-        std::optional<std::string> answer = socket_.readLine(timeouts_.answer);
+        const auto deadline = std::chrono::steady_clock::now() + timeouts_.answer;
+        if (!socket_.writeLine(request, timeLeft(deadline)))
+            return false;
+        std::optional<std::string> answer = socket_.readLine(timeLeft(deadline));
         return answer && *answer == protocol::kDone;
     }
 

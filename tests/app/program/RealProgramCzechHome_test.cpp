@@ -1,14 +1,13 @@
 // The built program for a user whose home is named with Czech letters ("jiří"), its data folder
 // below it: the first start installs the sample under the name a download gives it, and an
-// update started by the updater replaces that very file with the newer one, under a private X
-// server and with the update server on loopback.
+// update started by the updater replaces that very file with the newer one and ends the
+// program, under a private X server and with the update server on loopback.
 #include "platform/services/http/LoopbackHttpServer.h"
 #include "tests/app/program/RealProgram.h"
 #include "tools/mkupdate/UpdateFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-using trasa::testing::eventually;
 using trasa::testing::readText;
 
 constexpr const char* kSampleFile = "MHD Lipov\u00E1 nad S\u00E1zavou 26.jz";
@@ -48,14 +46,14 @@ TEST_F(RealProgramCzechHome, TheUpdaterReplacesTheFirstStartsSampleInPlace) {
     server.serveFolder("/", offered.path().string());
     answeredBefore();
 
-    // Started as the updater starts it ("allways"): after its wait it updates every timetable.
+    // Started as the updater starts it ("allways"): after its wait it updates every timetable
+    // and, the update in, ends by itself. A signal sent meanwhile would meet the program on
+    // its way out, past its orderly end, so the test waits for that end instead.
     auto program = startAtHome({"allways"}, {"PELORVANT_UPDATE_SERVER=" + server.url("/")});
-    const unsigned long window = windowWithContent();
-    ASSERT_NE(window, 0u);
-    EXPECT_TRUE(
-        eventually([&] { return readText(data / kSampleFile) == newer; }, testing::kScreenPatience))
+    ASSERT_EQ(program->waitForExit(25s + testing::kScreenPatience), 0)
+        << "the updater's run did not end in order by itself";
+    EXPECT_TRUE(readText(data / kSampleFile) == newer)
         << "the newer timetable did not replace the installed sample";
-    keep(probe.capture(window), "czech-home-update.png");
     // One timetable of that title: the sample was never installed under another name.
     std::vector<std::string> timetables;
     for (const auto& entry : fs::directory_iterator(data)) {
@@ -63,8 +61,6 @@ TEST_F(RealProgramCzechHome, TheUpdaterReplacesTheFirstStartsSampleInPlace) {
             timetables.push_back(entry.path().filename().native());
     }
     EXPECT_EQ(timetables, std::vector<std::string>{kSampleFile});
-    ::kill(program->pid(), SIGTERM);
-    EXPECT_EQ(program->waitForExit(60s), 0);
 }
 
 }  // namespace

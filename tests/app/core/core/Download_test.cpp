@@ -37,7 +37,6 @@ public:
         return answerYes;
     }
     void nextFile(const std::u16string& name) override { nextNames.push_back(name); }
-    void criticalError() override { ++criticalErrors; }
     void downloadDone(std::int64_t code, const std::u16string& failedName) override {
         doneCodes.push_back(code);
         failed = failedName;
@@ -46,7 +45,6 @@ public:
 
     bool answerYes = true;
     int questions = 0;
-    int criticalErrors = 0;
     std::vector<int> percents;
     // How many percents came: another thread may watch it while the transfer goes on.
     std::atomic<int> progressReports{0};
@@ -345,7 +343,6 @@ TEST_F(DownloadJobTest, NewAndInstalledFilesArePutInPlace) {
     EXPECT_TRUE(readAll(installed) == update);
     EXPECT_FALSE(fs::exists(j.downloadFolder / kTemporaryTimetableName));
     EXPECT_EQ(reporter.nextNames, (std::vector<std::u16string>{u"Brno"}));
-    EXPECT_EQ(reporter.criticalErrors, 0);
 }
 
 struct FailureCase {
@@ -626,16 +623,38 @@ TEST_F(DownloadJobTest, ARefusedNameDoesNotStopTheOthers) {
     EXPECT_FALSE(fs::exists(j.downloadFolder / "Olomouc.jz"));
 }
 
-TEST_F(DownloadJobTest, InstalledPathWithoutTheNameGoesToTheDownloadFolder) {
-    server.setRoute("/data/brno.jz", {.body = timetableBytes(1500)});
-    DownloadJob j = job({u"brno"});
-    const fs::path odd = folder.path() / "data" / "other.jz";
-    testing::writeFile(odd, "other");
-    j.installed = {{u"brno", odd}};
-    EXPECT_EQ(run(j), 1500);
-    EXPECT_EQ(reporter.criticalErrors, 1);
-    EXPECT_EQ(readAll(odd), "other");
-    EXPECT_TRUE(fs::exists(j.downloadFolder / "brno.jz"));
+// An update replaces the installed file of its title in place, under whatever name the user
+// gave it: no second file of that title appears anywhere, and nothing is left beside it.
+TEST_F(DownloadJobTest, AnUpdateReplacesTheInstalledFileWhateverItsName) {
+    const struct {
+        const char* what;
+        fs::path relative;  // under the test folder
+    } cases[] = {
+        {"a name outside Windows-1250", fs::path("data") / u8"\u041A\u0438\u0457\u0432.jz"},
+        {"the user's own Czech name", fs::path("data") / u8"m\u016Fj \u0159\u00E1d.jz"},
+        {"a folder that carries the title",
+         fs::path(u8"Jiho\u010Desk\u00FD kraj") / u8"jin\u00FD.jz"},
+        {"the download folder itself", fs::path("dl") / u8"star\u00FD.jz"},
+    };
+    const std::u16string title = u"Jiho\u010Desk\u00FD kraj";
+    const std::string update = timetableBytes(1500, 'u');
+    server.setRoute("*", {.body = update});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder place;
+        DownloadJob j = job({title});
+        j.downloadFolder = place.path() / "dl";
+        const fs::path installed = place.path() / c.relative;
+        testing::writeFile(installed, "old");
+        j.installed = {{u"JIHO\u010CESK\u00DD KRAJ", installed}};
+        EXPECT_EQ(run(j), 1500);
+        EXPECT_TRUE(readAll(installed) == update);
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(place.path()))
+            if (entry.is_regular_file())
+                files.push_back(entry.path());
+        EXPECT_EQ(files, std::vector<fs::path>{installed});
+    }
 }
 
 TEST_F(DownloadJobTest, CancelAfterTheFirstBlockLeavesNoFile) {
@@ -646,7 +665,6 @@ TEST_F(DownloadJobTest, CancelAfterTheFirstBlockLeavesNoFile) {
         void progress(int) override { *cancel = true; }
         bool askPaidConnection() override { return true; }
         void nextFile(const std::u16string&) override {}
-        void criticalError() override {}
         void downloadDone(std::int64_t c, const std::u16string&) override { code = c; }
     } cancelling;
     cancelling.cancel = &cancel;

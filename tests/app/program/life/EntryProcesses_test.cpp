@@ -21,13 +21,31 @@ using trasa::testing::eventually;
 using trasa::testing::readText;
 using trasa::testing::TempFolder;
 
+// True when every thread of the process is stopped by a signal ("T" in its stat line).
+bool everyThreadStopped(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    bool any = false;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        const std::string stat = readText(task.path() / "stat");
+        // "<tid> (<name>) <state> ...": the name may hold anything but ends at the last ')'.
+        const std::size_t close = stat.rfind(')');
+        if (close == std::string::npos || close + 2 >= stat.size() || stat[close + 2] != 'T')
+            return false;
+        any = true;
+    }
+    return any && !error;
+}
+
 class EntryProcesses : public ::testing::Test {
 protected:
     ~EntryProcesses() override {
         for (pid_t pid : othersToKill) ::kill(pid, SIGKILL);
     }
 
-    std::unique_ptr<ChildProcess> start(const std::string& word, std::vector<std::string> extraEnvironment = {}) {
+    std::unique_ptr<ChildProcess> start(const std::string& word,
+                                        std::vector<std::string> extraEnvironment = {},
+                                        bool ownGroup = false) {
         const bool ownRuntime = std::ranges::any_of(extraEnvironment, [](const std::string& entry) {
             return entry.starts_with("XDG_RUNTIME_DIR=");
         });
@@ -36,7 +54,7 @@ protected:
         extraEnvironment.push_back("PROBE_RECORD=" + record.string());
         std::vector<std::string> args;
         if (!word.empty()) args.push_back(word);
-        return std::make_unique<ChildProcess>(TRASA_ENTRY_PROBE, args, extraEnvironment);
+        return std::make_unique<ChildProcess>(TRASA_ENTRY_PROBE, args, extraEnvironment, ownGroup);
     }
     // The events one process recorded, in order.
     std::vector<std::string> eventsOf(pid_t pid) {
@@ -140,9 +158,13 @@ TEST_F(EntryProcesses, AnotherUserOnASharedRuntimeFolderBlocksNeitherTheStartNor
 }
 
 TEST_F(EntryProcesses, ASecondStartBesideAStoppedInstanceGivesUpByItselfAndSaysSo) {
-    auto first = start("");
+    // Its own process group: nothing but this test continues it.
+    auto first = start("", {}, true);
     ASSERT_TRUE(eventually([&] { return recorded(first->pid(), "running"); }));
     ::kill(first->pid(), SIGSTOP);
+    // A stop signal takes a process's threads one by one, as each gets to run: until all of
+    // them have stopped, the instance's own thread may still answer.
+    ASSERT_TRUE(eventually([&] { return everyThreadStopped(first->pid()); }));
     // Its standard error goes to a file.
     const std::filesystem::path errors = runtime / "errors";
     ChildProcess second("/bin/sh", {"-c", "exec \"$0\" UpdateData 2>\"$1\"", TRASA_ENTRY_PROBE, errors.string()},
@@ -151,8 +173,8 @@ TEST_F(EntryProcesses, ASecondStartBesideAStoppedInstanceGivesUpByItselfAndSaysS
     // may take much longer to start it, so only a hang fails here.
     const std::optional<int> code = second.waitForExit(std::chrono::seconds(90));
     ::kill(first->pid(), SIGCONT);
-    ASSERT_EQ(code, 255) << "did not end by itself";
     EXPECT_EQ(eventsOf(second.pid()), (Events{"start UpdateData", "end -1"})) << "it never ran";
+    ASSERT_EQ(code, 255) << "did not end by itself";
     EXPECT_NE(readText(errors).find("does not answer"), std::string::npos) << readText(errors);
     EXPECT_EQ(eventsOf(first->pid()), (Events{"start ", "running"}));
 }

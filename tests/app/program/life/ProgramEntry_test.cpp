@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace pelorvant {
 namespace {
 
@@ -111,6 +113,27 @@ TEST_F(ProgramEntryTest, UpdateDataWithARunningInstanceWaitsRaisesHandsOverAndEn
               (std::vector<std::string>{"claim", "find", "sleep", "raise", "handover"}));
     EXPECT_EQ(sleeps, std::vector<std::chrono::milliseconds>{25000ms});
     EXPECT_TRUE(app.calls.empty()) << "no window for a start that hands over";
+}
+
+// The instance answered when it was found and then stopped answering (stopped, or hung): the
+// raise it does not confirm is the last thing asked of it; the start says so as it does for an
+// instance that never answered, and ends.
+TEST_F(ProgramEntryTest, AFoundInstanceThatNoLongerAnswersIsNotAskedToTakeTheUpdate) {
+    for (const auto& [word, expected, told] :
+         {std::tuple<const char*, std::vector<std::string>, bool>{
+              "UpdateData", {"claim", "find", "sleep", "raise"}, false},
+          {"", {"claim", "find", "raise"}, true}}) {
+        SCOPED_TRACE(word);
+        instance = SingleInstanceDouble{};
+        instance.otherHoldsClaim = -1;
+        instance.otherTitle = "Pelorvant";
+        instance.otherAnswers = false;
+        app.calls.clear();
+        EXPECT_EQ(start(word), -1);
+        EXPECT_EQ(instance.calls, expected);
+        EXPECT_EQ(app.calls,
+                  told ? std::vector<std::string>{"tellNotAnswering"} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(ProgramEntryTest, PlainSecondStartOnlyRaisesTheRunningInstance) {
