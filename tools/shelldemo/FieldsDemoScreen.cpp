@@ -105,7 +105,7 @@ public:
     FieldsScreen()
         : from_(names_, {.focusOrder = 0, .gpsPosition = true}),
           to_(names_, {.focusOrder = 2}),
-          when_(3, true),
+          when_(3, DateFieldShows::dateAndTime),
           kind_(4, 4028) {
         const auto size = ui::screenSize();
         ui::CreateParams p = shellCreateParams(ui::WS_VISIBLE, Rect{0, 0, size.width, size.height},

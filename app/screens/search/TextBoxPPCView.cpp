@@ -32,7 +32,7 @@ constexpr std::uint32_t kTextNoRestriction = 263;
 }  // namespace
 
 cTextBoxPPCView::cTextBoxPPCView(ProgramContext& context)
-    : cBaseView(true, false, false), context_(context) {}
+    : cBaseView({.doneButton = true}), context_(context) {}
 
 bool cTextBoxPPCView::createEntryView(platform::WindowHandle tabPage, const Rect& rect) {
     return createView(tabPage, rect, kTextBoxPPCViewId);

@@ -133,7 +133,7 @@ cZaklFormularView::cZaklFormularView(ProgramContext& context, SearchFormHost& ho
       to(names, {.focusOrder = 1}),
       via(names, {.focusOrder = 2}),
       transfers(4, kViewSearchForm),
-      spin(3, true),
+      spin(3, DateFieldShows::dateAndTime),
       context_(context),
       host_(host),
       messageView_(listView) {
