@@ -68,6 +68,9 @@ public:
 
     void SetText(std::u16string_view text, bool allowGps);
     void clearText(bool reset);
+    // Empties the box: no object, no text, no typed keys and no suggestions (one that may stand
+    // for the GPS position shows the placeholder).
+    void clear() { clearText(true); }
     void selectSuggestion(int n, bool showTyped);
     void showSelectedName();
     // Unless an object is chosen, the first suggestion (if any) becomes the chosen one.

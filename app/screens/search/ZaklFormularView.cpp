@@ -486,7 +486,7 @@ void cZaklFormularView::addToFavourites(bool add) {
 void cZaklFormularView::ResetForm() {
     setNow();
     for (cTextBox* box : {&from, &to, &via}) {
-        box->selectSuggestion(-1, false);
+        box->clear();
         box->hideList();
         box->resetInput();
     }

@@ -201,7 +201,7 @@ void cStopTimetableFormView::ResetForm() {
     for (Side side : {kFromSide, kDirectionSide, kLineSide})
         backToTyping(side, false);
     for (cTextBox* box : {&from, &direction}) {
-        box->selectSuggestion(-1, false);
+        box->clear();
         box->hideList();
         box->resetInput();
     }
@@ -233,7 +233,7 @@ void cStopTimetableFormView::backToTyping(Side side, bool focus) {
         typing = lineBox.handle();
     } else {
         cTextBox& box = side == kFromSide ? from : direction;
-        box.selectSuggestion(-1, false);
+        box.clear();
         box.resetInput();
         typing = box.handle();
     }
