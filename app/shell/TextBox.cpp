@@ -70,7 +70,7 @@ MsgResult cTextBox::OnCreate(std::uintptr_t, std::intptr_t) {
     display_.createDisplay(handle(), ui::getDlgCtrlId(handle()));
     ui::moveWindow(display_.handle(), 0, 0, std::max(client.width() - 30, 1), client.height());
     if (touchScreen()) {
-        clearButton_ = createPushButton(handle(), u"X", kClearButtonId);
+        clearButton = createPushButton(handle(), u"X", kClearButtonId);
     }
     edit_.createEdit(handle());
     platform::sendMessage(edit_.handle(), controls::WM_SETFONT,
@@ -95,7 +95,7 @@ void cTextBox::Layout() {
     const ShellSettings& s = shellSettings();
     const int fh = s.fontHeight();
     if (touchScreen()) {
-        ui::moveWindow(clearButton_, w - h, 0, h, h);
+        ui::moveWindow(clearButton, w - h, 0, h, h);
         auto small = makeVerdana(fh * 9 / 10);
         int reserve = static_cast<int>(1.5 * small->measure(u"T9").width);
         if (s.touchFriendly())
@@ -141,7 +141,7 @@ void cTextBox::setGpsFlag(bool on) {
     edit_.gpsFlag = on;
     if (changed && handle() != platform::kNullWindow) Layout();
     // An empty box shows the placeholder from now on, or no longer.
-    if (changed && text_.empty() && chosen_.count == 0)
+    if (changed && text_.empty() && chosen.count == 0)
         SetText(u"", true);
 }
 
@@ -177,7 +177,7 @@ void cTextBox::clearText(bool reset) {
         selection_ = -1;
         // An emptied box has no suggestions: the next single match is chosen again.
         candidateCount_ = 0;
-        chosen_.clear();
+        chosen.clear();
     }
     ui::invalidateRect(handle());
 }
@@ -190,7 +190,7 @@ void cTextBox::selectSuggestion(int n, bool showTyped) {
     if (showTyped) {
         const int length = std::clamp(t9_.typedLength, 0, static_cast<int>(sizeof t9_.text));
         SetText(fromNarrowString(t9_.text, length), false);
-        chosen_.clear();
+        chosen.clear();
         selection_ = -1;
         return;
     }
@@ -202,30 +202,30 @@ void cTextBox::selectSuggestion(int n, bool showTyped) {
         return;
     }
     selection_ = n;
-    chosen_ = source[static_cast<std::size_t>(n)];
-    SetText(chosen_.GetName(0, names_), false);
+    chosen = source[static_cast<std::size_t>(n)];
+    SetText(chosen.GetName(0, names_), false);
 }
 
 void cTextBox::showSelectedName() {
-    if (chosen_.count > 0) {
-        SetText(chosen_.GetName(0, names_), false);
+    if (chosen.count > 0) {
+        SetText(chosen.GetName(0, names_), false);
     } else {
         clearText(true);
     }
 }
 
 void cTextBox::chooseFirstSuggestion() {
-    if (chosen_.count == 0 && candidateCount_ > 0)
+    if (chosen.count == 0 && candidateCount_ > 0)
         selectSuggestion(0, false);
 }
 
 void cTextBox::restoreChosen(const cTextBoxKategorieElement& element) {
-    chosen_ = element;
+    chosen = element;
     showSelectedName();
 }
 
 void cTextBox::swapEntryWith(cTextBox& other) {
-    std::swap(chosen_, other.chosen_);
+    std::swap(chosen, other.chosen);
     std::swap(text_, other.text_);
     std::swap(t9_, other.t9_);
     showSwappedEntry();
@@ -234,7 +234,7 @@ void cTextBox::swapEntryWith(cTextBox& other) {
 
 void cTextBox::showSwappedEntry() {
     hideList();
-    if (chosen_.count > 0) {
+    if (chosen.count > 0) {
         showSelectedName();
     } else {
         // Typed text that names nothing yet moved with the rest of the typing; an empty box
@@ -246,7 +246,7 @@ void cTextBox::showSwappedEntry() {
 }
 
 std::unique_ptr<cTextBoxKategorieElement> cTextBox::getElement() const {
-    return chosen_.clone();
+    return chosen.clone();
 }
 
 void cTextBox::resetInput() {
@@ -283,13 +283,13 @@ void cTextBox::showFavourites() {
 }
 
 bool cTextBox::addToFavourites() {
-    if (chosen_.count == 0) {
+    if (chosen.count == 0) {
         platform::shell::messageBox(handle(), platform::resources::loadResString(kTextNothingToAdd),
                                     platform::resources::loadResString(kTextErrorCaption),
                                     platform::shell::MB_OK | platform::shell::MB_ICONERROR);
         return false;
     }
-    const bool added = names_.favouriteAdd(*chosen_.place()) == 0;
+    const bool added = names_.favouriteAdd(*chosen.place()) == 0;
     if (added) {
         favouritesCount_ =
             std::clamp(names_.favouriteGet(favourites_[0].place()), 0, kFavouriteSlots);
@@ -302,14 +302,14 @@ bool cTextBox::addToFavourites() {
 }
 
 void cTextBox::removeFromFavourites() {
-    if (chosen_.count == 0) {
+    if (chosen.count == 0) {
         platform::shell::messageBox(
             handle(), platform::resources::loadResString(kTextNothingToRemove),
             platform::resources::loadResString(kTextErrorCaption),
             platform::shell::MB_OK | platform::shell::MB_ICONERROR);
         return;
     }
-    if (names_.favouriteDelete(*chosen_.place()) == 0) {
+    if (names_.favouriteDelete(*chosen.place()) == 0) {
         favouritesCount_ =
             std::clamp(names_.favouriteGet(favourites_[0].place()), 0, kFavouriteSlots);
         hideList();
@@ -344,7 +344,7 @@ void cTextBox::qwertySearch() {
     }
     const std::u16string typed = editText();
     favouritesMode_ = false;
-    chosen_.clear();
+    chosen.clear();
     // The box holds what was typed, whatever the search finds.
     text_ = typed;
     gpsEntry_ = false;
@@ -386,7 +386,7 @@ void cTextBox::qwertySearch() {
 
 void cTextBox::t9Search(int key, int character, bool isLetter) {
     favouritesMode_ = false;
-    chosen_.clear();
+    chosen.clear();
     if (selection_ >= 0 && key == kT9DeleteKey && editMode_) {
         clearText(true);
         return;

@@ -85,8 +85,8 @@ public:
     // What the box shows: the chosen object's name or the typed text ("" for the placeholder).
     const std::u16string& text() const { return text_; }
     // The chosen object (count 0: none).
-    const cTextBoxKategorieElement& chosen() const { return chosen_; }
-    bool hasChosen() const { return chosen_.count > 0; }
+    const cTextBoxKategorieElement& chosenObject() const { return chosen; }
+    bool hasChosen() const { return chosen.count > 0; }
     // A copy of the chosen element; the caller owns it.
     std::unique_ptr<cTextBoxKategorieElement> getElement() const;
     void resetInput();
@@ -99,7 +99,7 @@ public:
     void setGpsFlag(bool on);
     // The box stands for the current GPS position: it has the GPS flag, nothing is chosen and
     // it shows the placeholder instead of a text.
-    bool showsGpsPosition() const { return gpsFlag_ && gpsEntry_ && chosen_.count == 0; }
+    bool showsGpsPosition() const { return gpsFlag_ && gpsEntry_ && chosen.count == 0; }
 
     // The searches of the two modes.
     void qwertySearch();
@@ -133,7 +133,7 @@ public:
     const cTextBoxEdit& editor() const { return edit_; }
     const cTextBoxDisplay& drawnText() const { return display_; }
     const cTextBoxList& suggestionList() const { return list_; }
-    platform::WindowHandle clearButton() const { return clearButton_; }
+    platform::WindowHandle clearButtonWindow() const { return clearButton; }
 
     // Where the form places the box.
     LayoutAnchor anchor;
@@ -172,7 +172,7 @@ private:
     bool textSet_ = false;
     cTextBoxEdit edit_;
     cTextBoxDisplay display_;
-    platform::WindowHandle clearButton_ = platform::kNullWindow;
+    platform::WindowHandle clearButton = platform::kNullWindow;
     std::unique_ptr<platform::draw::Font> font_;
     std::vector<cTextBoxKategorieElement> slots_;
     int candidateCount_ = 0;
@@ -181,7 +181,7 @@ private:
     int favouritesCount_ = 0;
     bool favouritesMode_ = false;
     std::int32_t timetableRestriction_ = -1;
-    cTextBoxKategorieElement chosen_;
+    cTextBoxKategorieElement chosen;
     std::u16string text_;
     bool useT9_ = true;
     bool focusLook_ = false;

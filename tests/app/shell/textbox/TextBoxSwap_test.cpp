@@ -39,7 +39,7 @@ protected:
         kit.type(text);
     }
     std::u16string chosenName(const cTextBox& box) {
-        return box.hasChosen() ? box.chosen().GetName(0, network.names()) : std::u16string();
+        return box.hasChosen() ? box.chosenObject().GetName(0, network.names()) : std::u16string();
     }
 
     testing::SampleNetwork network;

@@ -54,7 +54,7 @@ protected:
         platform::setIdleWait({});
     }
     std::u16string chosenName() {
-        return box.hasChosen() ? box.chosen().GetName(0, network.names()) : std::u16string();
+        return box.hasChosen() ? box.chosenObject().GetName(0, network.names()) : std::u16string();
     }
     // The list row's screen point.
     Point rowPoint(int row) {
@@ -97,7 +97,7 @@ TEST_F(TextBoxTest, TypingAFewLettersShowsSuggestions) {
     ASSERT_TRUE(box.listShown());
     EXPECT_GT(box.suggestionList().rowCount(), 1);
     EXPECT_LE(box.suggestionList().rowCount(), kSuggestionSlots);
-    EXPECT_EQ(box.chosen().count, 0);
+    EXPECT_EQ(box.chosenObject().count, 0);
     EXPECT_EQ(box.text(), u"n");
 }
 
@@ -111,7 +111,7 @@ TEST_F(TextBoxTest, HistoryFirstThenFavouritesThenTheRestInTheirColours) {
     network.data().HistoryAdd(network.set(), *historic.place());
     ASSERT_EQ(network.data().FavouriteAdd(network.set(), *favourite.place()), 0);
 
-    kit.tap(box.clearButton());
+    kit.tap(box.clearButtonWindow());
     kit.type(u"n");
     ASSERT_TRUE(box.listShown());
     EXPECT_EQ(box.suggestionList().historyCount, 1);
@@ -154,8 +154,8 @@ TEST_F(TextBoxTest, ChoosingARowWithATap) {
 TEST_F(TextBoxTest, TheXButtonClearsTheBox) {
     kit.type(u"nam mir");
     ASSERT_EQ(chosenName(), kNamestiMiru);
-    kit.tap(box.clearButton());
-    EXPECT_EQ(box.chosen().count, 0);
+    kit.tap(box.clearButtonWindow());
+    EXPECT_EQ(box.chosenObject().count, 0);
     EXPECT_EQ(box.editText(), u"");
     EXPECT_EQ(box.selectedSuggestion(), -1);
     EXPECT_EQ(ui::getFocus(), box.editor().handle());
@@ -165,8 +165,8 @@ TEST_F(TextBoxTest, TheXButtonClearsTheBox) {
 TEST_F(TextBoxTest, AnEmptiedBoxChoosesTheSingleMatchAgain) {
     kit.type(u"nam mir");
     ASSERT_EQ(chosenName(), kNamestiMiru);
-    kit.tap(box.clearButton());
-    ASSERT_EQ(box.chosen().count, 0);
+    kit.tap(box.clearButtonWindow());
+    ASSERT_EQ(box.chosenObject().count, 0);
     ui::setWindowText(box.editor().handle(), u"nam mir");
     kit.pump();
     EXPECT_EQ(chosenName(), kNamestiMiru);
@@ -267,7 +267,7 @@ protected:
 
 TEST_F(KeypadTextBoxTest, DigitKeysRunTheT9Search) {
     EXPECT_FALSE(box.inEditMode());
-    EXPECT_EQ(box.clearButton(), platform::kNullWindow);
+    EXPECT_EQ(box.clearButtonWindow(), platform::kNullWindow);
     EXPECT_EQ(ui::getFocus(), box.drawnText().handle());
     kit.key(ui::VK_0 + 6);
     kit.key(ui::VK_0 + 2);
@@ -384,7 +384,7 @@ TEST(GpsTextBoxTest, EmptyBoxStandsForTheGpsPosition) {
     kit.type(u"\b");
     EXPECT_EQ(box.editText(), placeholder);
     EXPECT_TRUE(box.showsGpsPosition());
-    EXPECT_EQ(box.chosen().count, 0);
+    EXPECT_EQ(box.chosenObject().count, 0);
     EXPECT_FALSE(box.listShown());
     EXPECT_EQ(names.searched.size(), 3u);  // "n" again; nothing for the empty text
 }
@@ -481,7 +481,7 @@ TEST(UnreliableNamesTest, CountsBeyondTheSlotsAreCutToThem) {
               kSuggestionSlots);
     kit.screenshot();  // every row painted: empty slots show no name and read nothing
     box.selectSuggestion(50, false);  // an empty slot chooses nothing
-    EXPECT_EQ(box.chosen().count, 0);
+    EXPECT_EQ(box.chosenObject().count, 0);
     box.t9Search(2, '2', false);  // a typed length beyond the buffer
     EXPECT_EQ(box.suggestionCount(), 2);
     box.showFavourites();
