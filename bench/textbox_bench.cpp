@@ -103,8 +103,8 @@ struct Fixture {
         ui::CreateParams p = shellCreateParams(ui::WS_VISIBLE, Rect{0, 0, size.width, size.height},
                                                platform::kNullWindow, 0);
         page = ui::createWindow(p, ui::defWindowProc);
-        box = std::make_unique<cTextBox>(0, platform::kNullWindow, false, *objectNames);
-        box->listHeight = 300;
+        box = std::make_unique<cTextBox>(*objectNames, TextBoxOptions{});
+        box->setListHeight(300);
         box->createBox(page, Rect::fromSize(10, 40, 460, 40), 1001);
         ui::setFocus(box->handle());
     }
@@ -149,13 +149,13 @@ void BM_TextBoxSuggestionsPerCharacter(benchmark::State& state) {
         ui::setFocus(f.box->handle());
         const std::u16string typed = name.substr(0, std::min(length, name.size()));
         for (std::size_t k = 0; k + 1 < typed.size(); ++k) {
-            platform::sendMessage(f.box->edit.handle(), ui::WM_CHAR, typed[k], 0);
+            platform::sendMessage(f.box->editor().handle(), ui::WM_CHAR, typed[k], 0);
         }
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
-        platform::sendMessage(f.box->edit.handle(), ui::WM_CHAR, typed.back(), 0);
+        platform::sendMessage(f.box->editor().handle(), ui::WM_CHAR, typed.back(), 0);
         const auto end = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(f.box->candidateCount);
+        benchmark::DoNotOptimize(f.box->suggestionCount());
         micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         state.PauseTiming();
         f.kit.pump();  // the list paints outside the measured part

@@ -63,7 +63,7 @@ private:
     VirtualClock clock_{0};
     backends::HeadlessBackend backend_;
     WindowHandle frame_ = kNullWindow;
-    ImageLabel label_{true};
+    ImageLabel label_{pelorvant::LabelScrolling::on};
 };
 
 void BM_LabelTwoScreensSetText(benchmark::State& state) {

@@ -16,13 +16,20 @@ namespace pelorvant {
 using platform::MsgResult;
 using platform::WindowHandle;
 
+// How the frame shows a view while the tab page has it active.
+struct ViewFlags {
+    bool doneButton = false;  // the frame shows the Done button while the view is active
+    bool showStrip = false;   // the tab strip is shown above the view (with "showTabs")
+    bool thirdFlag = false;   // kept with the view, read by nothing
+};
+
 class cBaseView : public platform::ui::WindowObject {
 public:
     // A page inside a form: its flags are never read.
     cBaseView() = default;
     // A view the tab page switches to.
-    cBaseView(bool doneButton, bool showStrip, bool thirdFlag)
-        : doneButton(doneButton), showStrip(showStrip), thirdFlag(thirdFlag) {}
+    explicit cBaseView(const ViewFlags& flags)
+        : doneButton(flags.doneButton), showStrip(flags.showStrip), thirdFlag(flags.thirdFlag) {}
 
     // Creates the view's window as a child of `parent` (hidden unless `visible`).
     bool createView(WindowHandle parent, const Rect& rect, std::uintptr_t id, bool visible = false);

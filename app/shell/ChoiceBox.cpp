@@ -39,8 +39,11 @@ MsgResult cChoiceCombo::onMessage(std::uint32_t message, std::uintptr_t wParam,
     return result;
 }
 
-cChoiceBox::cChoiceBox(int order, int ownerView, bool onEnter)
-    : dropList(*this), listOnEnter(onEnter), focusOrder(order), ownerViewId(ownerView) {}
+cChoiceBox::cChoiceBox(int order, int ownerView, ChoiceEnter enter)
+    : dropList(*this),
+      listOnEnter(enter == ChoiceEnter::opensFullList),
+      focusOrder(order),
+      ownerViewId(ownerView) {}
 
 bool cChoiceBox::createChoice(platform::WindowHandle parent, const Rect& rect, std::uintptr_t id) {
     placeInParent_ = rect;

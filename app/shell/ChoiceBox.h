@@ -24,11 +24,14 @@ protected:
                                   std::intptr_t lParam) override;
 };
 
+// What Enter on a choice's drop list does.
+enum class ChoiceEnter { opensFullList, nothing };
+
 class cChoiceBox : public platform::ui::WindowObject {
 public:
-    // Enter on the drop list opens the full-screen list.
-    cChoiceBox(int focusOrder, int ownerViewId) : cChoiceBox(focusOrder, ownerViewId, true) {}
-    cChoiceBox(int focusOrder, int ownerViewId, bool listOnEnter);
+    // Enter on the drop list opens the full-screen list, unless `enter` says it does nothing
+    // there (the choice of a small question popup).
+    cChoiceBox(int focusOrder, int ownerViewId, ChoiceEnter enter = ChoiceEnter::opensFullList);
     // The window goes first, while the members its messages use still live.
     ~cChoiceBox() override { destroy(); }
 

@@ -26,7 +26,10 @@ std::u16string sizeTag(int height) {
 
 }  // namespace
 
-cChoicePopup::cChoicePopup() : cBaseView(true, true, true), choice(0, 0, false), label(false) {
+cChoicePopup::cChoicePopup()
+    : cBaseView({.doneButton = true, .showStrip = true, .thirdFlag = true}),
+      choice(0, 0, ChoiceEnter::nothing),
+      label(LabelScrolling::off) {
     design[0] = Rect{3, 3, 97, 70};
     design[1] = Rect{20, 75, 80, 93};
 }

@@ -60,8 +60,10 @@ std::vector<Piece> piecesOf(const DateTimeParts& p, bool timeShown) {
 
 }  // namespace
 
-cDateTimeField::cDateTimeField(int order, bool showTime)
-    : timeShown(showTime), focusOrder(order), parts(partsFromTime(currentTime())) {}
+cDateTimeField::cDateTimeField(int order, DateFieldShows shown)
+    : timeShown(shown == DateFieldShows::dateAndTime),
+      focusOrder(order),
+      parts(partsFromTime(currentTime())) {}
 
 int cDateTimeField::fontHeightFor() {
     const ShellSettings& s = shellSettings();

@@ -16,10 +16,13 @@ namespace pelorvant {
 
 inline constexpr std::uintptr_t kDateTimeFieldId = 45646;
 
+// What a date field shows: the date alone, or the time after it.
+enum class DateFieldShows { date, dateAndTime };
+
 class cDateTimeField : public platform::ui::WindowObject {
 public:
     // The value starts at the current time.
-    cDateTimeField(int focusOrder, bool timeShown);
+    cDateTimeField(int focusOrder, DateFieldShows shown);
     // The window goes first, while the members its messages use still live.
     ~cDateTimeField() override { destroy(); }
 

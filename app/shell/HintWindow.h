@@ -26,7 +26,7 @@ enum class HintPlacement {
 
 class cHintWindow : public platform::ui::WindowObject {
 public:
-    cHintWindow() : label(false) {}
+    cHintWindow() : label(LabelScrolling::off) {}
 
     // Creates the hidden hint as a child of the page it is shown on.
     bool createHint(platform::WindowHandle page);

@@ -19,9 +19,12 @@ namespace pelorvant {
 // Texts taller than this are drawn in parts of this height as they scroll into view.
 inline constexpr int kLabelBitmapMaxHeight = 4096;
 
+// Whether a label scrolls a text taller than itself (its bar, the finger) or stays still.
+enum class LabelScrolling { off, on };
+
 class ImageLabel : public cScrollList {
 public:
-    explicit ImageLabel(bool scrolling) { scrollingOn = scrolling; }
+    explicit ImageLabel(LabelScrolling scrolling) { scrollingOn = scrolling == LabelScrolling::on; }
 
     // Parses, lays out and draws the text and scrolls back to the top. An image token naming
     // no registered image, or an image that does not load, is reported on the error stream and

@@ -24,7 +24,7 @@ inline constexpr std::uint32_t kCommandMessageChoose = 32780;
 
 class cImageMessageBoxView : public cBaseView {
 public:
-    cImageMessageBoxView() : cBaseView(true, false, false), label(true) {}
+    cImageMessageBoxView() : cBaseView({.doneButton = true}), label(LabelScrolling::on) {}
 
     // Creates the hidden view as a child of its tab page.
     bool createMessageView(platform::WindowHandle tabPage, const Rect& rect);

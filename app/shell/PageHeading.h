@@ -18,7 +18,7 @@ public:
     // returns the y below it, a quarter font height further on (`top` itself without a title).
     int place(int top, int width, int offset);
 
-    ImageLabel label{false};
+    ImageLabel label{LabelScrolling::off};
 
 private:
     std::u16string title_;

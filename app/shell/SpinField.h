@@ -18,8 +18,8 @@ inline constexpr std::uintptr_t kSpinUpDownCreateId = 5172;
 
 class cSpinField : public platform::ui::WindowObject {
 public:
-    // The search page uses (3, true), the stop-timetable page (3, false).
-    cSpinField(int focusOrder, bool timeShown) : field(focusOrder, timeShown) {}
+    // The search page shows the date and time, the stop-timetable page the date alone.
+    cSpinField(int focusOrder, DateFieldShows shown) : field(focusOrder, shown) {}
     // The window goes first, while the members its messages use still live.
     ~cSpinField() override { destroy(); }
 

@@ -15,8 +15,7 @@ inline constexpr std::uintptr_t kFormTabControlId = 2054;
 
 class cTabbedForm : public cBaseView {
 public:
-    cTabbedForm(bool doneButton, bool showStrip, bool thirdFlag)
-        : cBaseView(doneButton, showStrip, thirdFlag) {}
+    explicit cTabbedForm(const ViewFlags& flags) : cBaseView(flags) {}
     ~cTabbedForm() override;
 
     // Adds a tab with the title when the form shows tabs, and the page (which may be null).

@@ -39,19 +39,19 @@ std::u16string placeholderText() {
 
 }  // namespace
 
-cTextBox::cTextBox(int order, platform::WindowHandle hint, bool gps, ObjectNames& objectNames)
-    : names(objectNames),
-      gpsFlag(gps),
-      edit(*this),
-      display(*this),
-      slots(kSuggestionSlots),
-      favourites(kFavouriteSlots),
-      useT9(shellSettings().useT9()),
-      editMode(deviceTypesText()),
-      list(*this),
-      focusOrder(order),
-      hintParent(hint) {
-    edit.gpsFlag = gps;
+cTextBox::cTextBox(ObjectNames& objectNames, const TextBoxOptions& options)
+    : names_(objectNames),
+      gpsFlag_(options.gpsPosition),
+      edit_(*this),
+      display_(*this),
+      slots_(kSuggestionSlots),
+      favourites_(kFavouriteSlots),
+      useT9_(shellSettings().useT9()),
+      editMode_(deviceTypesText()),
+      list_(*this),
+      focusOrder_(options.focusOrder),
+      hintParent_(options.hintParent) {
+    edit_.gpsFlag = options.gpsPosition;
 }
 
 bool cTextBox::deviceTypesText() {
@@ -65,19 +65,19 @@ bool cTextBox::createBox(platform::WindowHandle parent, const Rect& rect, std::u
 }
 
 MsgResult cTextBox::OnCreate(std::uintptr_t, std::intptr_t) {
-    font = makeVerdana(shellSettings().fontHeight());
+    font_ = makeVerdana(shellSettings().fontHeight());
     const Rect client = ui::getClientRect(handle());
-    display.createDisplay(handle(), ui::getDlgCtrlId(handle()));
-    ui::moveWindow(display.handle(), 0, 0, std::max(client.width() - 30, 1), client.height());
+    display_.createDisplay(handle(), ui::getDlgCtrlId(handle()));
+    ui::moveWindow(display_.handle(), 0, 0, std::max(client.width() - 30, 1), client.height());
     if (touchScreen()) {
         clearButton = createPushButton(handle(), u"X", kClearButtonId);
     }
-    edit.createEdit(handle());
-    platform::sendMessage(edit.handle(), controls::WM_SETFONT,
-                          reinterpret_cast<std::uintptr_t>(font.get()), 0);
-    list.createSuggestions(ui::getParent(handle()), hintParent == platform::kNullWindow
-                                                        ? ui::getParent(handle())
-                                                        : hintParent);
+    edit_.createEdit(handle());
+    platform::sendMessage(edit_.handle(), controls::WM_SETFONT,
+                          reinterpret_cast<std::uintptr_t>(font_.get()), 0);
+    list_.createSuggestions(ui::getParent(handle()), hintParent_ == platform::kNullWindow
+                                                         ? ui::getParent(handle())
+                                                         : hintParent_);
     setEditText(u"");
     resetInput();
     return 0;
@@ -104,78 +104,79 @@ void cTextBox::Layout() {
         // where the placeholder has room for two lines when one would be too small to read; a
         // typed line stays centred in it as in the one line of any other box.
         const int frame = s.highResolution() ? 2 : 1;
-        const int lineHeight = std::min(font->metrics().height, h);
-        const int editHeight = gpsFlag ? std::max(h - 2 * frame, lineHeight) : lineHeight;
-        ui::moveWindow(edit.handle(), s.highResolution() ? 3 : 2, (h - editHeight) / 2,
+        const int lineHeight = std::min(font_->metrics().height, h);
+        const int editHeight = gpsFlag_ ? std::max(h - 2 * frame, lineHeight) : lineHeight;
+        ui::moveWindow(edit_.handle(), s.highResolution() ? 3 : 2, (h - editHeight) / 2,
                        std::max(w - h - 1 - reserve, 1), editHeight);
     } else {
         // A keypad phone that types text: the edit inside the frame, left of the drop-down mark.
         const int frame = s.highResolution() ? 2 : 1;
         const int mark = static_cast<int>(0.36 * h) + fh / 3;
-        ui::moveWindow(edit.handle(), frame + 1, frame, std::max(w - mark - 2 * frame - 2, 1),
+        ui::moveWindow(edit_.handle(), frame + 1, frame, std::max(w - mark - 2 * frame - 2, 1),
                        std::max(h - 2 * frame, 1));
     }
-    ui::moveWindow(display.handle(), 1, 1, std::max(w - 2, 1), std::max(h - 2, 1));
+    ui::moveWindow(display_.handle(), 1, 1, std::max(w - 2, 1), std::max(h - 2, 1));
     const Rect inParent = ui::getWindowRectInParent(handle());
-    ui::moveWindow(list.handle(), inParent.left, inParent.bottom, inParent.width(), listHeight);
-    setEditMode(editMode);
+    ui::moveWindow(list_.handle(), inParent.left, inParent.bottom, inParent.width(), listHeight_);
+    setEditMode(editMode_);
 }
 
 void cTextBox::setEditMode(bool on) {
     const platform::WindowHandle focus = ui::getFocus();
-    const bool focused = focus != platform::kNullWindow &&
-                         (focus == handle() || focus == edit.handle() || focus == display.handle());
-    editMode = on;
-    ui::showWindow(edit.handle(), on ? ui::SW_SHOW : ui::SW_HIDE);
-    ui::showWindow(display.handle(), on ? ui::SW_HIDE : ui::SW_SHOW);
+    const bool focused =
+        focus != platform::kNullWindow &&
+        (focus == handle() || focus == edit_.handle() || focus == display_.handle());
+    editMode_ = on;
+    ui::showWindow(edit_.handle(), on ? ui::SW_SHOW : ui::SW_HIDE);
+    ui::showWindow(display_.handle(), on ? ui::SW_HIDE : ui::SW_SHOW);
     // The focus stays in the box, now in the child that takes the input.
     if (focused)
-        ui::setFocus(on ? edit.handle() : display.handle());
+        ui::setFocus(on ? edit_.handle() : display_.handle());
     ui::invalidateRect(handle());
 }
 
 void cTextBox::setGpsFlag(bool on) {
-    const bool changed = gpsFlag != on;
-    gpsFlag = on;
-    edit.gpsFlag = on;
+    const bool changed = gpsFlag_ != on;
+    gpsFlag_ = on;
+    edit_.gpsFlag = on;
     if (changed && handle() != platform::kNullWindow) Layout();
     // An empty box shows the placeholder from now on, or no longer.
-    if (changed && text.empty() && chosen.count == 0)
+    if (changed && text_.empty() && chosen.count == 0)
         SetText(u"", true);
 }
 
 void cTextBox::setEditText(std::u16string_view value) {
-    textSet = true;
-    ui::setWindowText(edit.handle(), value);
+    textSet_ = true;
+    ui::setWindowText(edit_.handle(), value);
     // The edit reports every change of its text; a window that stayed silent leaves no flag.
-    textSet = false;
-    ui::invalidateRect(display.handle());
+    textSet_ = false;
+    ui::invalidateRect(display_.handle());
 }
 
 std::u16string cTextBox::editText() const {
-    return ui::getWindowText(edit.handle());
+    return ui::getWindowText(edit_.handle());
 }
 
 void cTextBox::SetText(std::u16string_view value, bool allowGps) {
-    text = std::u16string(value);
-    gpsEntry = text.empty() && gpsFlag && allowGps;
-    if (gpsEntry) {
+    text_ = std::u16string(value);
+    gpsEntry_ = text_.empty() && gpsFlag_ && allowGps;
+    if (gpsEntry_) {
         setEditText(placeholderText());
     } else {
-        setEditText(text);
+        setEditText(text_);
     }
     ui::invalidateRect(handle());
 }
 
 void cTextBox::clearText(bool reset) {
-    platform::sendMessage(edit.handle(), controls::EM_SETSEL, static_cast<std::uintptr_t>(-1), 0);
-    display.setSelection(0, 0);
+    platform::sendMessage(edit_.handle(), controls::EM_SETSEL, static_cast<std::uintptr_t>(-1), 0);
+    display_.setSelection(0, 0);
     if (reset) {
         resetInput();
         SetText(u"", true);
-        selection = -1;
+        selection_ = -1;
         // An emptied box has no suggestions: the next single match is chosen again.
-        candidateCount = 0;
+        candidateCount_ = 0;
         chosen.clear();
     }
     ui::invalidateRect(handle());
@@ -187,30 +188,61 @@ void cTextBox::selectSuggestion(int n, bool showTyped) {
         return;
     }
     if (showTyped) {
-        const int length = std::clamp(t9.typedLength, 0, static_cast<int>(sizeof t9.text));
-        SetText(fromNarrowString(t9.text, length), false);
+        const int length = std::clamp(t9_.typedLength, 0, static_cast<int>(sizeof t9_.text));
+        SetText(fromNarrowString(t9_.text, length), false);
         chosen.clear();
-        selection = -1;
+        selection_ = -1;
         return;
     }
-    const auto& source = favouritesMode ? favourites : slots;
-    const int limit = favouritesMode ? favouritesCount : candidateCount;
+    const auto& source = favouritesMode_ ? favourites_ : slots_;
+    const int limit = favouritesMode_ ? favouritesCount_ : candidateCount_;
     // An empty slot names nothing: it is treated like an index outside the list.
     if (n >= limit || source[static_cast<std::size_t>(n)].count == 0) {
-        selection = -1;
+        selection_ = -1;
         return;
     }
-    selection = n;
+    selection_ = n;
     chosen = source[static_cast<std::size_t>(n)];
-    SetText(chosen.GetName(0, names), false);
+    SetText(chosen.GetName(0, names_), false);
 }
 
 void cTextBox::showSelectedName() {
     if (chosen.count > 0) {
-        SetText(chosen.GetName(0, names), false);
+        SetText(chosen.GetName(0, names_), false);
     } else {
         clearText(true);
     }
+}
+
+void cTextBox::chooseFirstSuggestion() {
+    if (chosen.count == 0 && candidateCount_ > 0)
+        selectSuggestion(0, false);
+}
+
+void cTextBox::restoreChosen(const cTextBoxKategorieElement& element) {
+    chosen = element;
+    showSelectedName();
+}
+
+void cTextBox::swapEntryWith(cTextBox& other) {
+    std::swap(chosen, other.chosen);
+    std::swap(text_, other.text_);
+    std::swap(t9_, other.t9_);
+    showSwappedEntry();
+    other.showSwappedEntry();
+}
+
+void cTextBox::showSwappedEntry() {
+    hideList();
+    if (chosen.count > 0) {
+        showSelectedName();
+    } else {
+        // Typed text that names nothing yet moved with the rest of the typing; an empty box
+        // that can stand for the GPS position does so again.
+        selection_ = -1;
+        SetText(std::u16string(text_), true);
+    }
+    ui::invalidateRect(handle());
 }
 
 std::unique_ptr<cTextBoxKategorieElement> cTextBox::getElement() const {
@@ -218,36 +250,36 @@ std::unique_ptr<cTextBoxKategorieElement> cTextBox::getElement() const {
 }
 
 void cTextBox::resetInput() {
-    t9 = T9State{};
-    counts.history = 0;
-    counts.favourites = 0;
-    platform::sendMessage(edit.handle(), controls::EM_SETSEL, static_cast<std::uintptr_t>(-1), 0);
-    platform::sendMessage(edit.handle(), controls::EM_SCROLLCARET, 0, 0);
-    display.setSelection(0, 0);
+    t9_ = T9State{};
+    counts_.history = 0;
+    counts_.favourites = 0;
+    platform::sendMessage(edit_.handle(), controls::EM_SETSEL, static_cast<std::uintptr_t>(-1), 0);
+    platform::sendMessage(edit_.handle(), controls::EM_SCROLLCARET, 0, 0);
+    display_.setSelection(0, 0);
 }
 
 void cTextBox::moveToParent(platform::WindowHandle parent) {
     hideList();
     ui::setParent(handle(), parent);
-    ui::setParent(list.handle(), parent);
+    ui::setParent(list_.handle(), parent);
 }
 
 void cTextBox::hideList() {
-    list.hide();
+    list_.hide();
 }
 
 bool cTextBox::listShown() const {
-    return ui::isWindowVisible(list.handle());
+    return ui::isWindowVisible(list_.handle());
 }
 
 void cTextBox::showList() {
-    list.setItems(slots.data(), candidateCount, counts.history, counts.favourites, false);
+    list_.setItems(slots_.data(), candidateCount_, counts_.history, counts_.favourites, false);
 }
 
 void cTextBox::showFavourites() {
-    favouritesCount = std::clamp(names.favouriteGet(favourites[0].place()), 0, kFavouriteSlots);
-    favouritesMode = true;
-    list.setItems(favourites.data(), favouritesCount, 0, favouritesCount, true);
+    favouritesCount_ = std::clamp(names_.favouriteGet(favourites_[0].place()), 0, kFavouriteSlots);
+    favouritesMode_ = true;
+    list_.setItems(favourites_.data(), favouritesCount_, 0, favouritesCount_, true);
 }
 
 bool cTextBox::addToFavourites() {
@@ -257,11 +289,12 @@ bool cTextBox::addToFavourites() {
                                     platform::shell::MB_OK | platform::shell::MB_ICONERROR);
         return false;
     }
-    const bool added = names.favouriteAdd(*chosen.place()) == 0;
+    const bool added = names_.favouriteAdd(*chosen.place()) == 0;
     if (added) {
-        favouritesCount = std::clamp(names.favouriteGet(favourites[0].place()), 0, kFavouriteSlots);
-        if (favouritesMode && listShown()) {
-            list.setItems(favourites.data(), favouritesCount, 0, favouritesCount, true);
+        favouritesCount_ =
+            std::clamp(names_.favouriteGet(favourites_[0].place()), 0, kFavouriteSlots);
+        if (favouritesMode_ && listShown()) {
+            list_.setItems(favourites_.data(), favouritesCount_, 0, favouritesCount_, true);
         }
     }
     ui::setFocus(handle());
@@ -276,15 +309,16 @@ void cTextBox::removeFromFavourites() {
             platform::shell::MB_OK | platform::shell::MB_ICONERROR);
         return;
     }
-    if (names.favouriteDelete(*chosen.place()) == 0) {
-        favouritesCount = std::clamp(names.favouriteGet(favourites[0].place()), 0, kFavouriteSlots);
+    if (names_.favouriteDelete(*chosen.place()) == 0) {
+        favouritesCount_ =
+            std::clamp(names_.favouriteGet(favourites_[0].place()), 0, kFavouriteSlots);
         hideList();
     }
     ui::setFocus(handle());
 }
 
 int cTextBox::categoryForSearch() {
-    return categoryRestriction >= 0 ? categoryRestriction : names.categoryFilter();
+    return names_.categoryFilter();
 }
 
 void cTextBox::showSearchError() {
@@ -301,44 +335,44 @@ static void clampCounts(SuggestionCounts& c, int& candidates) {
 }
 
 void cTextBox::qwertySearch() {
-    if (textSet) {
-        textSet = false;
+    if (textSet_) {
+        textSet_ = false;
         return;
     }
-    if (ui::getFocus() != edit.handle()) {
+    if (ui::getFocus() != edit_.handle()) {
         return;
     }
     const std::u16string typed = editText();
-    favouritesMode = false;
+    favouritesMode_ = false;
     chosen.clear();
     // The box holds what was typed, whatever the search finds.
-    text = typed;
-    gpsEntry = false;
-    const bool previousSingle = candidateCount == 1;
+    text_ = typed;
+    gpsEntry_ = false;
+    const bool previousSingle = candidateCount_ == 1;
     std::string folded = toNarrowString(typed);
     for (char& c : folded) {
         c = static_cast<char>(cp1250Strip(cp1250Lower(static_cast<std::uint8_t>(c))));
     }
     if (!typed.empty() && typed != placeholderText()) {
         SuggestionCounts found;
-        const std::int32_t status = names.searchText(timetableRestriction, folded,
-                                                     categoryForSearch(), slots[0].place(), found);
+        const std::int32_t status = names_.searchText(
+            timetableRestriction_, folded, categoryForSearch(), slots_[0].place(), found);
         if (status < 0) {
             showSearchError();
             return;
         }
-        counts = found;
-        clampCounts(counts, candidateCount);
+        counts_ = found;
+        clampCounts(counts_, candidateCount_);
     } else {
-        candidateCount = 0;
+        candidateCount_ = 0;
     }
-    if (candidateCount == 1) {
+    if (candidateCount_ == 1) {
         if (!previousSingle) {
-            edit.completed = true;
+            edit_.completed = true;
             selectSuggestion(0, false);
             hideList();
         }
-    } else if (candidateCount > 1) {
+    } else if (candidateCount_ > 1) {
         showList();
     } else {
         hideList();
@@ -351,41 +385,42 @@ void cTextBox::qwertySearch() {
 }
 
 void cTextBox::t9Search(int key, int character, bool isLetter) {
-    favouritesMode = false;
+    favouritesMode_ = false;
     chosen.clear();
-    if (selection >= 0 && key == kT9DeleteKey && editMode) {
+    if (selection_ >= 0 && key == kT9DeleteKey && editMode_) {
         clearText(true);
         return;
     }
     SuggestionCounts found;
     const std::int32_t status =
-        names.searchKey(timetableRestriction, key, key == kT9DeleteKey ? 'd' : character, isLetter,
-                        t9, categoryForSearch(), slots[0].place(), found);
+        names_.searchKey(timetableRestriction_, key, key == kT9DeleteKey ? 'd' : character,
+                         isLetter, t9_, categoryForSearch(), slots_[0].place(), found);
     if (status < 0) {
         showSearchError();
         return;
     }
-    counts = found;
-    clampCounts(counts, candidateCount);
-    const int typedLength = std::clamp(t9.typedLength, 0, static_cast<int>(sizeof t9.text));
-    if (candidateCount == 1) {
+    counts_ = found;
+    clampCounts(counts_, candidateCount_);
+    const int typedLength = std::clamp(t9_.typedLength, 0, static_cast<int>(sizeof t9_.text));
+    if (candidateCount_ == 1) {
         selectSuggestion(0, false);
         hideList();
         // The drawn text marks every typed key, not only those typed while several names fitted.
-        if (!editMode) display.setSelection(0, typedLength);
-    } else if (candidateCount > 1) {
+        if (!editMode_)
+            display_.setSelection(0, typedLength);
+    } else if (candidateCount_ > 1) {
         showList();
-        selectSuggestion(0, editMode);
-        if (editMode) {
-            platform::sendMessage(edit.handle(), controls::EM_SETSEL, 0, typedLength);
-            platform::sendMessage(edit.handle(), controls::EM_SCROLLCARET, 0, 0);
+        selectSuggestion(0, editMode_);
+        if (editMode_) {
+            platform::sendMessage(edit_.handle(), controls::EM_SETSEL, 0, typedLength);
+            platform::sendMessage(edit_.handle(), controls::EM_SCROLLCARET, 0, 0);
         } else {
-            display.setSelection(0, typedLength);
+            display_.setSelection(0, typedLength);
         }
     } else {
         hideList();
         SetText(u"", false);
-        selection = -1;
+        selection_ = -1;
     }
 }
 
@@ -406,7 +441,7 @@ bool cTextBox::onBoxKey(std::uint32_t vk) {
     const platform::WindowHandle parent = ui::getParent(handle());
     switch (vk) {
         case ui::VK_BACK:
-            t9Search(kT9DeleteKey, 'd', !useT9 || editMode);
+            t9Search(kT9DeleteKey, 'd', !useT9_ || editMode_);
             break;
         case ui::VK_RETURN:
             if (listShown()) {
@@ -421,7 +456,7 @@ bool cTextBox::onBoxKey(std::uint32_t vk) {
             break;
         case ui::VK_UP:
             hideList();
-            platform::sendMessage(parent, WM_MOVE_FOCUS, 1, focusOrder);
+            platform::sendMessage(parent, WM_MOVE_FOCUS, 1, focusOrder_);
             break;
         case ui::VK_RIGHT:
             if (listShown()) {
@@ -433,43 +468,43 @@ bool cTextBox::onBoxKey(std::uint32_t vk) {
             break;
         case ui::VK_DOWN:
             if (listShown()) {
-                ui::setFocus(list.handle());
-                list.SelectItem(0);
+                ui::setFocus(list_.handle());
+                list_.SelectItem(0);
             } else {
-                platform::sendMessage(parent, WM_MOVE_FOCUS, 0, focusOrder);
+                platform::sendMessage(parent, WM_MOVE_FOCUS, 0, focusOrder_);
             }
             break;
         case ui::VK_TAB:
-            platform::sendMessage(parent, WM_MOVE_FOCUS, 0, focusOrder);
+            platform::sendMessage(parent, WM_MOVE_FOCUS, 0, focusOrder_);
             break;
         default:
             return false;
     }
-    edit.completed = false;
+    edit_.completed = false;
     return true;
 }
 
 void cTextBox::setFocusLook(bool on) {
-    if (focusLook != on) {
-        focusLook = on;
+    if (focusLook_ != on) {
+        focusLook_ = on;
         ui::invalidateRect(handle());
     }
 }
 
 void cTextBox::onInnerFocus(platform::WindowHandle from) {
     setFocusLook(true);
-    if (from != list.handle()) {
+    if (from != list_.handle()) {
         resetInput();
     }
 }
 
 MsgResult cTextBox::OnSetFocus(std::uintptr_t from, std::intptr_t) {
     setFocusLook(true);
-    if (static_cast<platform::WindowHandle>(from) != list.handle()) {
+    if (static_cast<platform::WindowHandle>(from) != list_.handle()) {
         resetInput();
         takeOverBackKey(handle());
     }
-    ui::setFocus(editMode ? edit.handle() : display.handle());
+    ui::setFocus(editMode_ ? edit_.handle() : display_.handle());
     return 0;
 }
 
@@ -510,20 +545,20 @@ bool cTextBox::inDropDownZone(int x) const {
 
 MsgResult cTextBox::OnPress(std::uintptr_t, std::intptr_t lParam) {
     setFocusLook(true);
-    if (editMode && inDropDownZone(ui::xOfLParam(lParam))) {
-        dropZonePressed = true;
+    if (editMode_ && inDropDownZone(ui::xOfLParam(lParam))) {
+        dropZonePressed_ = true;
         ui::setCapture(handle());
         ui::invalidateRect(handle());
         return 0;
     }
-    ui::setFocus(editMode ? edit.handle() : display.handle());
+    ui::setFocus(editMode_ ? edit_.handle() : display_.handle());
     return 0;
 }
 
 MsgResult cTextBox::OnRelease(std::uintptr_t, std::intptr_t lParam) {
-    if (!dropZonePressed)
+    if (!dropZonePressed_)
         return 0;
-    dropZonePressed = false;
+    dropZonePressed_ = false;
     ui::releaseCapture();
     ui::invalidateRect(handle());
     if (!inDropDownZone(ui::xOfLParam(lParam)))
@@ -543,19 +578,19 @@ void cTextBox::OnPaint() {
     const Rect client = ui::getClientRect(handle());
     dc.fillRect(client, kWhite);
     const int frame = shellSettings().highResolution() ? 2 : 1;
-    if (focusLook || editMode) {
+    if (focusLook_ || editMode_) {
         drawFrame(dc, client, frame);
     } else {
         // An idle box on a keypad device keeps a light outline, so that an empty one is
         // still seen as a field.
         drawFrame(dc, client, 1, kIdleFrameColor);
     }
-    if (editMode) {
+    if (editMode_) {
         const int h = client.height();
         const int right = touchScreen() ? client.width() - h : client.width();
         const int width = static_cast<int>(0.36 * h) + shellSettings().fontHeight() / 3;
         const Rect box{right - width - frame, frame, right - frame, h - frame};
-        const bool inverted = touchScreen() && focusLook && dropZonePressed;
+        const bool inverted = touchScreen() && focusLook_ && dropZonePressed_;
         if (inverted)
             dc.fillRect(box, kBlack);
         drawTriangle(dc, box, TriangleDirection::Down, inverted ? kWhite : kBlack);

@@ -50,7 +50,7 @@ MsgResult cTextBoxDisplay::OnKeyDown(std::uintptr_t key, std::intptr_t) {
 MsgResult cTextBoxDisplay::OnHotKey(std::uintptr_t, std::intptr_t) {
     // The back key, taken over from the menu bar: closes the favourites drop-down, else
     // deletes the last key like Backspace (the suggestions follow what is left).
-    if (box_.favouritesMode && box_.listShown())
+    if (box_.favouritesMode_ && box_.listShown())
         box_.hideList();
     else
         box_.onBoxKey(ui::VK_BACK);
@@ -70,7 +70,7 @@ MsgResult cTextBoxDisplay::OnSetFocus(std::uintptr_t from, std::intptr_t) {
 
 MsgResult cTextBoxDisplay::OnKillFocus(std::uintptr_t newFocus, std::intptr_t) {
     box_.setFocusLook(false);
-    if (static_cast<platform::WindowHandle>(newFocus) != box_.list.handle()) {
+    if (static_cast<platform::WindowHandle>(newFocus) != box_.list_.handle()) {
         box_.hideList();
     }
     ui::invalidateRect(handle());
@@ -82,14 +82,14 @@ void cTextBoxDisplay::OnPaint() {
     auto& dc = paint.dc();
     const Rect client = ui::getClientRect(handle());
     dc.fillRect(client, kWhite);
-    dc.selectFont(box_.font.get());
+    dc.selectFont(box_.font_.get());
     dc.setBkMode(platform::draw::BackgroundMode::Transparent);
-    const std::u16string& text = box_.text;
+    const std::u16string& text = box_.text_;
     const int height = dc.textMetrics().height;
     const int y = (client.height() - height) / 2;
     const int x = 2;
     const int typed =
-        box_.focusLook ? std::clamp(selectionEnd, 0, static_cast<int>(text.size())) : 0;
+        box_.focusLook_ ? std::clamp(selectionEnd, 0, static_cast<int>(text.size())) : 0;
     const std::u16string_view head =
         std::u16string_view(text).substr(0, static_cast<std::size_t>(typed));
     const int headWidth = dc.textExtent(head).width;

@@ -71,7 +71,7 @@ void cTextBoxEdit::paintPlaceholder() {
     const int height = placeholder_.font()->metrics().height;
     if (ui::getFocus() == handle()) {
         // The caret waits at the start: the first character replaces the placeholder.
-        const int caretHeight = box_.font ? box_.font->metrics().height : height;
+        const int caretHeight = box_.font_ ? box_.font_->metrics().height : height;
         const int top = (client.height() - caretHeight) / 2;
         dc.fillRect(Rect{kMargin, top, kMargin + 1, top + caretHeight}, kBlack);
     }
@@ -84,15 +84,15 @@ MsgResult cTextBoxEdit::onChar(std::uintptr_t wParam, std::intptr_t lParam) {
         return 0;
     const bool placeholderShown = this->placeholderShown();
     if (placeholderShown && !firstCharPending) {
-        box_.textSet = true;
+        box_.textSet_ = true;
         ui::setWindowText(handle(), u"");
-        box_.textSet = false;
+        box_.textSet_ = false;
     }
     if (firstCharPending) {
         // Typing replaces the whole text.
-        box_.textSet = true;
+        box_.textSet_ = true;
         ui::setWindowText(handle(), u"");
-        box_.textSet = false;
+        box_.textSet_ = false;
         firstCharPending = false;
         completed = false;
     }
@@ -161,7 +161,7 @@ MsgResult cTextBoxEdit::onMessage(std::uint32_t message, std::uintptr_t wParam,
         case platform::shell::WM_HOTKEY:
             // The back key, taken over from the menu bar: closes the favourites drop-down,
             // else deletes like Backspace (the suggestions follow what is left).
-            if (box_.favouritesMode && box_.listShown())
+            if (box_.favouritesMode_ && box_.listShown())
                 box_.hideList();
             else
                 onChar(ui::VK_BACK, 0);
@@ -179,7 +179,7 @@ MsgResult cTextBoxEdit::onMessage(std::uint32_t message, std::uintptr_t wParam,
         case ui::WM_KILLFOCUS: {
             const MsgResult result = callControl(message, wParam, lParam);
             const auto to = static_cast<platform::WindowHandle>(wParam);
-            if (to != box_.list.handle()) {
+            if (to != box_.list_.handle()) {
                 box_.setFocusLook(false);
                 platform::sendMessage(ui::getParent(box_.handle()), WM_TEXTBOX_KILLFOCUS, 0, 0);
                 box_.hideList();

@@ -84,7 +84,7 @@ std::u16string cTextBoxList::rowName(int row) const {
         return platform::resources::loadResString(kTextAddFavouriteRow);
     }
     const cTextBoxKategorieElement& element = items[row];
-    return element.count > 0 ? box_.names.elementName(element.items[0]) : std::u16string();
+    return element.count > 0 ? box_.names_.elementName(element.items[0]) : std::u16string();
 }
 
 void cTextBoxList::SelectItem(int index) {
@@ -252,7 +252,7 @@ void cTextBoxList::OnPaint() {
             dc.textOut(
                 3 + dc.textExtent(name).width, y + 1,
                 platform::draw::fitWithEllipsis(
-                    dc.font(), u" (" + box_.names.kindName(element.items[0]) + u")", kindRoom));
+                    dc.font(), u" (" + box_.names_.kindName(element.items[0]) + u")", kindRoom));
         }
     }
 }

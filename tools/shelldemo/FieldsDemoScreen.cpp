@@ -103,9 +103,9 @@ public:
 class FieldsScreen : public DemoScreen, public cBaseView {
 public:
     FieldsScreen()
-        : from_(0, platform::kNullWindow, true, names_),
-          to_(2, platform::kNullWindow, false, names_),
-          when_(3, true),
+        : from_(names_, {.focusOrder = 0, .gpsPosition = true}),
+          to_(names_, {.focusOrder = 2}),
+          when_(3, DateFieldShows::dateAndTime),
           kind_(4, 4028) {
         const auto size = ui::screenSize();
         ui::CreateParams p = shellCreateParams(ui::WS_VISIBLE, Rect{0, 0, size.width, size.height},
@@ -131,7 +131,7 @@ public:
         from_.createBox(handle(), Rect::fromSize(margin, y, w - 2 * margin, rowHeight), 22);
         from_.SetText(u"", true);
         y += rowHeight + margin;
-        to_.listHeight = cTextBoxList::rowHeight() * 5 + 2;
+        to_.setListHeight(cTextBoxList::rowHeight() * 5 + 2);
         to_.createBox(handle(), Rect::fromSize(margin, y, w - 2 * margin, rowHeight), 23);
         ui::setFocus(to_.handle());
         // "na" typed: as characters into the edit, or as the keys 6 and 2 on the keypad.

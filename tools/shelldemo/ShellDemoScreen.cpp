@@ -73,8 +73,8 @@ void addMenuBar(platform::WindowHandle owner, std::uint32_t menuId) {
 class BlocksScreen : public DemoScreen, public cBaseView {
 public:
     BlocksScreen()
-        : cBaseView(true, true, true),
-          label_(true),
+        : cBaseView({.doneButton = true, .showStrip = true, .thirdFlag = true}),
+          label_(LabelScrolling::on),
           picture_(u"logo"),
           strip_(u"tab_add_up", u"tab_add_down", u"tab_add_down_focused", false, 1),
           button_(2),

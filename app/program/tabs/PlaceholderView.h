@@ -10,8 +10,8 @@ namespace pelorvant {
 
 class cPlaceholderView : public cBaseView {
 public:
-    cPlaceholderView(int viewId, std::u16string_view title, bool doneButton, bool showStrip)
-        : cBaseView(doneButton, showStrip, false), viewId(viewId), title(title) {}
+    cPlaceholderView(int viewId, std::u16string_view title, const ViewFlags& flags)
+        : cBaseView(flags), viewId(viewId), title(title) {}
 
     int viewId;
     std::u16string title;

@@ -27,7 +27,7 @@ using platform::resources::loadResString;
 
 cDataPage::cDataPage(ProgramContext& context, std::vector<DataPageButton> buttons, bool wideButton,
                      std::vector<std::uint32_t> tabTitles)
-    : cBaseView(true, false, false),
+    : cBaseView({.doneButton = true}),
       context_(context),
       buttonSpecs_(std::move(buttons)),
       tabTitles_(std::move(tabTitles)),

@@ -43,7 +43,7 @@ public:
     bool isKeypad() const { return !context_.settings->isNotSmartphone; }
 
     cReportList list;
-    ImageLabel caption{false};
+    ImageLabel caption{LabelScrolling::off};
     LayoutAnchor captionAnchor;
     LayoutAnchor buttonAnchor;
     std::vector<std::unique_ptr<cImageButton>> buttons;

@@ -40,7 +40,9 @@ void place(WindowHandle window, LayoutAnchor& anchor, int width, int height) {
 }  // namespace
 
 cGPSNavigFormView::cGPSNavigFormView(ProgramContext& context)
-    : cBaseView(true, true, true), map(*context.api), context_(context) {
+    : cBaseView({.doneButton = true, .showStrip = true, .thirdFlag = true}),
+      map(*context.api),
+      context_(context) {
     refitButton.anchor = LayoutAnchor({40, 80, 95, 92});
     infoLabel.anchor = LayoutAnchor({3, 2, 98, 15});
     map.anchor = LayoutAnchor({2, 15, 98, 75});

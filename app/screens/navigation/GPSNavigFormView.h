@@ -37,7 +37,7 @@ public:
     NavigationReceiver* receiver = nullptr;
 
     cImageButton refitButton{0};
-    ImageLabel infoLabel{false};
+    ImageLabel infoLabel{LabelScrolling::off};
     cGpsMapControl map;
     cDirectionArrow arrow;
     cImageStatic directionCaption;

@@ -32,7 +32,7 @@ public:
     // The page's tab title where no tab shows it (keypad devices); none unless set.
     cPageHeading heading;
     LayoutAnchor captionAnchor;
-    ImageLabel caption{false};
+    ImageLabel caption{LabelScrolling::off};
     cReportList list;
     std::u16string captionText;
 

@@ -25,7 +25,7 @@ public:
     void enable(bool enabled);
 
     cImageButton box;
-    ImageLabel text{false};
+    ImageLabel text{LabelScrolling::off};
     std::u16string caption;
 };
 

@@ -66,7 +66,7 @@ public:
     void show(bool visible);
 
     LayoutAnchor captionAnchor;
-    ImageLabel caption{false};
+    ImageLabel caption{LabelScrolling::off};
     cChoiceBox choice;
     std::unique_ptr<cImageStrip> help;  // owned; only on a touch screen with a help code
     std::u16string captionText;

@@ -43,7 +43,7 @@ std::u16string settingsNotSavedText() {
 cOptionsFrame::cOptionsFrame(ProgramContext& context, ViewSwitcher& tab,
                              cImageMessageBoxView& messageBox,
                              std::function<WindowHandle()> menuBar)
-    : cTabbedForm(true, false, false),
+    : cTabbedForm({.doneButton = true}),
       basic(*context.settings, kOptionsViewId),
       operatorPage(context.settings->isNotSmartphone, kOptionsViewId),
       search(kOptionsViewId),

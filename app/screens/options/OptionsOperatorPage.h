@@ -26,13 +26,13 @@ public:
 
     cOptionsChoiceRow operatorChoice;
     LayoutAnchor categoryCaptionAnchor;
-    ImageLabel categoryCaption{false};
+    ImageLabel categoryCaption{LabelScrolling::off};
     cBackKeyEdit category{2};
     std::unique_ptr<cImageStrip> categoryHelp;  // owned; null without its pictures
     cOptionsCheckRow calEdit;
     cOptionsCheckRow calSaveData;
     LayoutAnchor quickCaptionAnchor;
-    ImageLabel quickCaption{false};
+    ImageLabel quickCaption{LabelScrolling::off};
     std::array<cOptionsChoiceRow, 3> quick;
 
     const platform::ui::MessageMapBase& messageMap() const override;

@@ -42,7 +42,7 @@ std::u16string wizardConfirmationText(std::int32_t fontHeight) {
 
 cWizardFrame::cWizardFrame(ProgramContext& context, cImageMessageBoxView& messageBox,
                            std::function<void()> terminate)
-    : cTabbedForm(true, false, false),
+    : cTabbedForm({.doneButton = true}),
       basic(*context.settings, kWizardViewId),
       context_(context),
       messageBox_(messageBox),

@@ -49,7 +49,7 @@ platform::WindowHandle topLevelOf(platform::WindowHandle window) {
 }  // namespace
 
 cProgressFormView::cProgressFormView(ProgramContext& context)
-    : cBaseView(false, true, false),
+    : cBaseView({.showStrip = true}),
       restart([](std::u16string_view question) {
           restartApplication(question, mainFrameWindow(), false);
       }),

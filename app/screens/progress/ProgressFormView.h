@@ -87,9 +87,9 @@ public:
     // The local time a search runs at (tests set their own).
     LocalClock searchClock = localNow;
 
-    ImageLabel title{false};
-    ImageLabel details{false};
-    ImageLabel state{false};
+    ImageLabel title{LabelScrolling::off};
+    ImageLabel details{LabelScrolling::off};
+    ImageLabel state{LabelScrolling::off};
     platform::WindowHandle progressBar = platform::kNullWindow;
     LayoutAnchor titleAnchor{{3, 4, 97, 20}, {3, 4, 97, 22}};
     LayoutAnchor barAnchor{{3, 24, 97, 32}, {3, 26, 97, 36}};

@@ -32,7 +32,7 @@ constexpr std::uint32_t kTextNoRestriction = 263;
 }  // namespace
 
 cTextBoxPPCView::cTextBoxPPCView(ProgramContext& context)
-    : cBaseView(true, false, false), context_(context) {}
+    : cBaseView({.doneButton = true}), context_(context) {}
 
 bool cTextBoxPPCView::createEntryView(platform::WindowHandle tabPage, const Rect& rect) {
     return createView(tabPage, rect, kTextBoxPPCViewId);
@@ -76,7 +76,7 @@ void cTextBoxPPCView::TakeTextBox(cTextBox& box, cBaseView& page, int filter) {
     page_ = &page;
     pageRect_ = ui::getWindowRect(box.handle());
     ui::setParent(box.handle(), handle());
-    ui::setParent(box.list.handle(), handle());
+    ui::setParent(box.suggestionList().handle(), handle());
     if (TabServices* tab = parentTabServices(handle())) tab->showView(kViewTextBoxPPC, kOwnMenu);
     platform::shell::sipShowIM(platform::shell::SIPF_ON);
     platform::sendMessage(combo, controls::CB_SETCURSEL, static_cast<std::uintptr_t>(filter), 0);
@@ -90,7 +90,7 @@ void cTextBoxPPCView::giveBack() {
     cTextBox* box = box_;
     cBaseView* page = page_;
     ui::setParent(box->handle(), page->handle());
-    ui::setParent(box->list.handle(), page->handle());
+    ui::setParent(box->suggestionList().handle(), page->handle());
     box->hideList();
     platform::shell::sipShowIM(platform::shell::SIPF_OFF);
     // The panel is down again: its next opening must lay the frame out anew, or the box would
@@ -107,14 +107,17 @@ void cTextBoxPPCView::giveBack() {
 
 void cTextBoxPPCView::menuOkClick() {
     if (box_ == nullptr) return;
-    if (box_->chosen.count == 0 && box_->candidateCount > 0) box_->selectSuggestion(0, false);
+    box_->chooseFirstSuggestion();
     giveBack();
 }
 
 void cTextBoxPPCView::menuCancelClick() {
     if (box_ == nullptr) return;
-    if (kept_) box_->chosen = *kept_;
-    box_->showSelectedName();
+    if (kept_) {
+        box_->restoreChosen(*kept_);
+    } else {
+        box_->showSelectedName();
+    }
     giveBack();
 }
 
@@ -133,7 +136,7 @@ void cTextBoxPPCView::Layout(unsigned, int width, int height) {
     const int boxTop = static_cast<int>(fh * 1.8);
     ui::moveWindow(box_->handle(), boxRect.left, boxTop, boxRect.width(), pageRect_.height());
     const int listHeight = height - panel - fh - boxRect.bottom;
-    box_->listHeight = listHeight > fh ? listHeight : fh;
+    box_->setListHeight(listHeight > fh ? listHeight : fh);
     box_->Layout();
     // The caption takes the room of its text, and the combo keeps a gap after it.
     const int captionWidth = font_->measure(ui::getWindowText(label.handle())).width + 2;

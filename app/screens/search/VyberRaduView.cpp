@@ -44,7 +44,8 @@ constexpr double kLogoProportion = 0.2967359;
 
 }  // namespace
 
-cVyberRaduView::cVyberRaduView(ProgramContext& context) : cBaseView(true, true, true), context_(context) {
+cVyberRaduView::cVyberRaduView(ProgramContext& context)
+    : cBaseView({.doneButton = true, .showStrip = true, .thirdFlag = true}), context_(context) {
     label.anchor = LayoutAnchor({5, 35, 95, 43}, {5, 5, 95, 18});
     list.anchor = LayoutAnchor({5, 43, 95, 97}, {5, 22, 97, 97});
 }

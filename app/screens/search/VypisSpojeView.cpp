@@ -79,7 +79,8 @@ std::vector<ListingRow> listingRows(const cRadekVypisuSpoje* rows, std::int32_t 
     return out;
 }
 
-cVypisSpojeView::cVypisSpojeView(ProgramContext& context) : cBaseView(true, true, true), context_(context) {}
+cVypisSpojeView::cVypisSpojeView(ProgramContext& context)
+    : cBaseView({.doneButton = true, .showStrip = true, .thirdFlag = true}), context_(context) {}
 
 bool cVypisSpojeView::createListingView(platform::WindowHandle tabPage, const Rect& rect) {
     return createView(tabPage, rect, kListingViewId);

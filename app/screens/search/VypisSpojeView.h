@@ -51,7 +51,7 @@ public:
 
     void Layout(unsigned flags, int width, int height) override;
 
-    ImageLabel header{false};
+    ImageLabel header{LabelScrolling::off};
     platform::WindowHandle list = platform::kNullWindow;
     std::vector<ListingRow> shown;
     int boardRow = -1;

@@ -66,7 +66,10 @@ constexpr std::uint32_t kTextNoComposer = 12015;
 
 cVypisVysledkuView::cVypisVysledkuView(ProgramContext& context, cImageMessageBoxView& messageView,
                                        cVypisSpojeView& listing)
-    : cBaseView(false, true, true), context_(context), messageView_(messageView), listing_(listing) {}
+    : cBaseView({.showStrip = true, .thirdFlag = true}),
+      context_(context),
+      messageView_(messageView),
+      listing_(listing) {}
 
 cVypisVysledkuView::~cVypisVysledkuView() = default;
 

@@ -129,11 +129,11 @@ const QuickButtonCommand& quickButtonRow(std::int32_t setting) {
 
 cZaklFormularView::cZaklFormularView(ProgramContext& context, SearchFormHost& host, cImageMessageBoxView* listView)
     : names(*context.api, *context.data, -1, [&host] { return host.searchCategory() - 1; }),
-      from(0, platform::kNullWindow, context.settings->isgps, names),
-      to(1, platform::kNullWindow, false, names),
-      via(2, platform::kNullWindow, false, names),
+      from(names, {.focusOrder = 0, .gpsPosition = context.settings->isgps}),
+      to(names, {.focusOrder = 1}),
+      via(names, {.focusOrder = 2}),
       transfers(4, kViewSearchForm),
-      spin(3, true),
+      spin(3, DateFieldShows::dateAndTime),
       context_(context),
       host_(host),
       messageView_(listView) {
@@ -227,7 +227,7 @@ MsgResult cZaklFormularView::OnCreate(std::uintptr_t, std::intptr_t) {
         focusItems[i]->focusOrder = static_cast<int>(i);
     }
     // A keypad phone that types text chooses the transfers in a drop-down list too.
-    if (!touch && from.editMode)
+    if (!touch && from.inEditMode())
         transfers.useSystemCombo(true);
     spin.SetTime(currentTime());
     return 0;
@@ -253,7 +253,7 @@ void cZaklFormularView::Layout(unsigned flags, int width, int height) {
     for (cTextBox* box : {&from, &to, &via}) {
         if (ui::getParent(box->handle()) != handle()) continue;  // borrowed by the full-screen entry
         place(box->handle(), box->anchor, width, height);
-        box->listHeight = (height / 100) * 60;
+        box->setListHeight((height / 100) * 60);
         box->Layout();
     }
     place(spin.handle(), spin.anchor, width, height);
@@ -271,7 +271,7 @@ void cZaklFormularView::Layout(unsigned flags, int width, int height) {
     if (!touch && context_.settings->isLandscapeQwerty && !context_.settings->isStandardQwerty) {
         // The slide-out keyboard is there in landscape: the boxes type text there, T9 in portrait.
         const bool edit = shellSettings().orientation() == kOrientationLandscape;
-        if (from.editMode != edit)
+        if (from.inEditMode() != edit)
             setInputMode(edit);
     }
     if (touch) {
@@ -311,7 +311,7 @@ namespace {
 
 // Something was typed into a box that names no object.
 bool typedWithoutObject(const cTextBox& box) {
-    return box.chosen.count == 0 && box.text.find_first_not_of(u" \t") != std::u16string::npos;
+    return !box.hasChosen() && box.text().find_first_not_of(u" \t") != std::u16string::npos;
 }
 
 }  // namespace
@@ -340,8 +340,8 @@ void cZaklFormularView::menuFind() {
         platform::shell::messageBox(owner, loadResString(kTextBadObjects), loadResString(344), platform::shell::MB_OK);
         return;
     }
-    job->fromName = gps ? std::u16string() : from.text;
-    job->toName = to.text;
+    job->fromName = gps ? std::u16string() : from.text();
+    job->toName = to.text();
     if (gps) {
         // The search runs once the receiver has a fix; the progress view shows the wait.
         if (tab == nullptr)
@@ -450,21 +450,7 @@ MsgResult cZaklFormularView::OnDeviceActionDone(std::uintptr_t number, std::intp
 }
 
 void cZaklFormularView::swapFromTo() {
-    std::swap(from.chosen, to.chosen);
-    std::swap(from.text, to.text);
-    std::swap(from.t9, to.t9);
-    for (cTextBox* box : {&from, &to}) {
-        box->hideList();
-        if (box->chosen.count > 0) {
-            box->showSelectedName();
-        } else {
-            // Typed text that names nothing yet moves with the rest of the typing; an empty box
-            // that can stand for the GPS position does so again.
-            box->selection = -1;
-            box->SetText(std::u16string(box->text), true);
-        }
-        ui::invalidateRect(box->handle());
-    }
+    from.swapEntryWith(to);
     ui::setFocus(from.handle());
 }
 
@@ -500,7 +486,7 @@ void cZaklFormularView::addToFavourites(bool add) {
 void cZaklFormularView::ResetForm() {
     setNow();
     for (cTextBox* box : {&from, &to, &via}) {
-        box->selectSuggestion(-1, false);
+        box->clear();
         box->hideList();
         box->resetInput();
     }
@@ -549,10 +535,11 @@ MsgResult cZaklFormularView::OnTextBoxMode(std::uintptr_t wParam, std::intptr_t)
 void cZaklFormularView::setInputMode(bool edit) {
     if (!edit) {
         context_.settings->useT9 = true;
-        for (cTextBox* box : {&from, &to, &via}) box->useT9 = true;
+        for (cTextBox* box : {&from, &to, &via})
+            box->setUseT9(true);
     }
     for (cTextBox* box : {&from, &to, &via}) {
-        if (box->editMode != edit)
+        if (box->inEditMode() != edit)
             box->setEditMode(edit);
     }
     transfers.useSystemCombo(edit);
@@ -560,9 +547,9 @@ void cZaklFormularView::setInputMode(bool edit) {
 }
 
 MsgResult cZaklFormularView::OnToggleT9(std::uintptr_t, std::intptr_t) {
-    const bool on = !from.useT9;
+    const bool on = !from.usesT9();
     for (cTextBox* box : {&from, &to, &via}) {
-        box->useT9 = on;
+        box->setUseT9(on);
         ui::invalidateRect(box->handle());
     }
     context_.settings->useT9 = on;

@@ -72,9 +72,9 @@ bool isChecked(platform::WindowHandle button) {
 cStopTimetableFormView::cStopTimetableFormView(ProgramContext& context,
                                                cImageMessageBoxView* listView)
     : names(*context.api, *context.data, -1),
-      from(0, platform::kNullWindow, false, names),
-      direction(1, platform::kNullWindow, false, names),
-      date(2, false),
+      from(names, {.focusOrder = 0}),
+      direction(names, {.focusOrder = 1}),
+      date(2, DateFieldShows::date),
       fromChoice(0, kViewSearchForm),
       directionChoice(1, kViewSearchForm),
       lineChoice(5, kViewSearchForm),
@@ -158,7 +158,7 @@ void cStopTimetableFormView::Layout(unsigned flags, int width, int height) {
         const Rect field = kFieldPlaces[side == kLineSide ? 3 : side];
         if (side != kLineSide && ui::getParent(boxes[side]->handle()) == handle()) {
             place(boxes[side]->handle(), field, width, height, rowHeight);
-            boxes[side]->listHeight = (height / 100) * 50;
+            boxes[side]->setListHeight((height / 100) * 50);
             boxes[side]->Layout();
         }
         place(choices[side]->handle(), field, width, height, rowHeight);
@@ -192,7 +192,7 @@ void cStopTimetableFormView::SelectTimetable(std::int32_t fileIndex) {
                           : -1;
     names.setSet(set);
     for (cTextBox* box : {&from, &direction})
-        box->timetableRestriction = fileIndex;
+        box->restrictToTimetable(fileIndex);
     ResetForm();
 }
 
@@ -201,7 +201,7 @@ void cStopTimetableFormView::ResetForm() {
     for (Side side : {kFromSide, kDirectionSide, kLineSide})
         backToTyping(side, false);
     for (cTextBox* box : {&from, &direction}) {
-        box->selectSuggestion(-1, false);
+        box->clear();
         box->hideList();
         box->resetInput();
     }
@@ -217,14 +217,7 @@ void cStopTimetableFormView::SetCurrentTime() {
 void cStopTimetableFormView::SwapDirection() {
     if (choosing_[kFromSide] || choosing_[kDirectionSide])
         return;
-    std::swap(from.chosen, direction.chosen);
-    std::swap(from.text, direction.text);
-    std::swap(from.t9, direction.t9);
-    for (cTextBox* box : {&from, &direction}) {
-        box->hideList();
-        box->showSelectedName();
-        ui::invalidateRect(box->handle());
-    }
+    from.swapEntryWith(direction);
     ui::setFocus(handle());
 }
 
@@ -240,7 +233,7 @@ void cStopTimetableFormView::backToTyping(Side side, bool focus) {
         typing = lineBox.handle();
     } else {
         cTextBox& box = side == kFromSide ? from : direction;
-        box.selectSuggestion(-1, false);
+        box.clear();
         box.resetInput();
         typing = box.handle();
     }

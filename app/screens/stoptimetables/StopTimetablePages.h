@@ -67,7 +67,7 @@ public:
     void Layout(unsigned flags, int width, int height) override;
     void ShowView(int showCommand) override;
 
-    ImageLabel label{true};
+    ImageLabel label{LabelScrolling::on};
 
     const platform::ui::MessageMapBase& messageMap() const override;
 

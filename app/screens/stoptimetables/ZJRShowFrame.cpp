@@ -39,7 +39,7 @@ std::u16string numberText(int n) {
 }  // namespace
 
 cZJRShowFrame::cZJRShowFrame(ProgramContext& context)
-    : cTabbedForm(false, true, true), context_(context) {}
+    : cTabbedForm({.showStrip = true, .thirdFlag = true}), context_(context) {}
 
 bool cZJRShowFrame::createFrame(WindowHandle tabPage, const Rect& rect, std::uintptr_t id) {
     showsTabs = context_.settings->isNotSmartphone;

@@ -38,7 +38,7 @@ protected:
     }
     platform::testkit::UiTestKit kit;
     testing::ViewHost host;
-    cBaseView view{true, true, true};
+    cBaseView view{{.doneButton = true, .showStrip = true, .thirdFlag = true}};
     LayoutAnchor anchors[5];
     WindowHandle windows[5]{};
 };
@@ -94,7 +94,9 @@ TEST_F(FocusTest, MoveFocusWithAnUnknownIndexChangesNothing) {
 // A form whose pages are plain views; with or without tabs.
 class TestForm : public cTabbedForm {
 public:
-    explicit TestForm(bool tabs) : cTabbedForm(0, 1, 1) { showsTabs = tabs; }
+    explicit TestForm(bool tabs) : cTabbedForm({.showStrip = true, .thirdFlag = true}) {
+        showsTabs = tabs;
+    }
     cBaseView* pages[3]{};
 
     const ui::MessageMapBase& messageMap() const override {

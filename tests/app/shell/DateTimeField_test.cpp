@@ -62,7 +62,7 @@ protected:
     platform::testkit::UiTestKit kit;
     VirtualTimeSource time{kit.clock()};
     testing::ViewHost host;
-    cSpinField spin{3, true};
+    cSpinField spin{3, DateFieldShows::dateAndTime};
 };
 
 TEST_P(DateTimeFieldTest, FocusGoesToTheFieldAtTheHour) {
@@ -244,7 +244,7 @@ TEST_P(DateTimeFieldTest, CalendarOpensOnARealDayAfterAnImpossibleDate) {
 
 // The calendar goes when the focus moves elsewhere: it never stays over another field.
 TEST_P(DateTimeFieldTest, CalendarClosesWhenTheFocusMovesAway) {
-    cSpinField other{4, true};
+    cSpinField other{4, DateFieldShows::dateAndTime};
     ASSERT_TRUE(other.createSpin(host.window(), Rect::fromSize(10, 80, 220, 28), 78));
     ui::setFocus(spin.handle());
     kit.key(ui::VK_RETURN);
@@ -266,7 +266,7 @@ TEST_P(DateTimeFieldTest, EscapeClosesTheCalendarWithoutAnswer) {
 }
 
 TEST_P(DateTimeFieldTest, DateOnlyFieldStartsAtTheDay) {
-    cSpinField dateOnly{3, false};
+    cSpinField dateOnly{3, DateFieldShows::date};
     ASSERT_TRUE(dateOnly.createSpin(host.window(), Rect::fromSize(10, 80, 220, 28), 78));
     ui::setFocus(dateOnly.handle());
     EXPECT_EQ(dateOnly.field.position, 4);

@@ -38,7 +38,7 @@ protected:
     }
     platform::testkit::UiTestKit kit;  // 240 × 320, font height 16, synthetic text
     testing::ViewHost host;
-    ImageLabel label{true};
+    ImageLabel label{LabelScrolling::on};
 };
 
 TEST_F(ImageLabelTest, KeysScrollByLinesWithinTheText) {
@@ -111,7 +111,7 @@ TEST(ImageLabelPixels, ARichTextOnBothScreens) {
         platform::testkit::UiTestKit kit(profile, platform::testkit::Text::Real);
         registerImageNames();
         testing::ViewHost host;
-        ImageLabel label(true);
+        ImageLabel label(LabelScrolling::on);
         const auto size = ui::screenSize();
         ASSERT_TRUE(label.createList(host.window(), Rect{0, 0, size.width, size.height}, 1));
         label.SetText(shelldemo::richDemoText());

@@ -106,7 +106,7 @@ protected:
     }
     platform::testkit::UiTestKit kit;
     testing::ViewHost host;
-    ImageLabel label{true};
+    ImageLabel label{LabelScrolling::on};
 };
 
 TEST_F(LabelFaultyMarkupTest, AnUnknownImageIsShownAsWrittenAndTheLabelGoesOn) {

@@ -29,38 +29,38 @@ protected:
 
 TEST_F(SearchPageKeyboardTest, ToggleT9TurnsItOffAndOnInEveryBoxAndStoresIt) {
     cZaklFormularView& p = page();
-    ASSERT_TRUE(p.from.useT9);
+    ASSERT_TRUE(p.from.usesT9());
     platform::sendMessage(p.handle(), WM_TOGGLE_T9, 0, 0);
     for (const cTextBox* box : {&p.from, &p.to, &p.via})
-        EXPECT_FALSE(box->useT9);
+        EXPECT_FALSE(box->usesT9());
     EXPECT_FALSE(program->settings()->useT9);
     EXPECT_FALSE(storedT9());
     platform::sendMessage(p.handle(), WM_TOGGLE_T9, 0, 0);
     for (const cTextBox* box : {&p.from, &p.to, &p.via})
-        EXPECT_TRUE(box->useT9);
+        EXPECT_TRUE(box->usesT9());
     EXPECT_TRUE(program->settings()->useT9);
     EXPECT_TRUE(storedT9());
 }
 
 TEST_F(SearchPageKeyboardTest, TypingModeSwitchesEveryBoxAndTheTransfers) {
     cZaklFormularView& p = page();
-    ASSERT_FALSE(p.from.editMode);
+    ASSERT_FALSE(p.from.inEditMode());
     p.transfers.SetCurSel(3);
     platform::sendMessage(p.handle(), WM_TOGGLE_T9, 0, 0);
     platform::sendMessage(p.handle(), WM_TEXTBOX_MODE, 1, 0);
     for (const cTextBox* box : {&p.from, &p.to, &p.via}) {
-        EXPECT_TRUE(box->editMode);
-        EXPECT_TRUE(shown(box->edit.handle()));
-        EXPECT_FALSE(shown(box->display.handle()));
+        EXPECT_TRUE(box->inEditMode());
+        EXPECT_TRUE(shown(box->editor().handle()));
+        EXPECT_FALSE(shown(box->drawnText().handle()));
     }
     EXPECT_TRUE(p.transfers.hasCombo);
     EXPECT_EQ(p.transfers.GetCurSel(), 3);
     // Back to the keypad: T9 is on again, whatever it was.
     platform::sendMessage(p.handle(), WM_TEXTBOX_MODE, 0, 0);
     for (const cTextBox* box : {&p.from, &p.to, &p.via}) {
-        EXPECT_FALSE(box->editMode);
-        EXPECT_TRUE(box->useT9);
-        EXPECT_TRUE(shown(box->display.handle()));
+        EXPECT_FALSE(box->inEditMode());
+        EXPECT_TRUE(box->usesT9());
+        EXPECT_TRUE(shown(box->drawnText().handle()));
     }
     EXPECT_FALSE(p.transfers.hasCombo);
     EXPECT_EQ(p.transfers.GetCurSel(), 3);

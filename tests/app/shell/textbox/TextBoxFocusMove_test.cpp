@@ -46,7 +46,7 @@ protected:
         });
         for (int i = 0; i < 3; ++i) {
             boxes[static_cast<std::size_t>(i)] =
-                std::make_unique<cTextBox>(i, platform::kNullWindow, false, network.names());
+                std::make_unique<cTextBox>(network.names(), TextBoxOptions{.focusOrder = i});
             ASSERT_TRUE(boxes[static_cast<std::size_t>(i)]->createBox(
                 form, Rect::fromSize(5, 30 + 60 * i, 230, 30), 1001 + static_cast<std::uintptr_t>(i)));
             boxes[static_cast<std::size_t>(i)]->Layout();

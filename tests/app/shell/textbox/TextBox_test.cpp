@@ -36,7 +36,7 @@ const std::u16string kNamestiMiru = u"N\u00e1m\u011bst\u00ed M\u00edru";
 class TextBoxTest : public ::testing::Test {
 protected:
     explicit TextBoxTest(const char* profile = "240x320", bool gps = false)
-        : kit(profile), box(0, platform::kNullWindow, gps, network.names()) {}
+        : kit(profile), box(network.names(), {.gpsPosition = gps}) {}
     void SetUp() override {
         ASSERT_TRUE(network.ok());
         platform::shell::setMessageBoxAnswerer([this](const platform::shell::MessageBoxRequest& r) {
@@ -44,7 +44,7 @@ protected:
             return 1;
         });
         ASSERT_TRUE(box.createBox(host.window(), Rect::fromSize(5, 30, 230, 26), 1001));
-        box.listHeight = 150;
+        box.setListHeight(150);
         box.Layout();
         ui::setFocus(box.handle());
         kit.pump();
@@ -54,17 +54,17 @@ protected:
         platform::setIdleWait({});
     }
     std::u16string chosenName() {
-        return box.chosen.count > 0 ? box.chosen.GetName(0, network.names()) : std::u16string();
+        return box.hasChosen() ? box.chosenObject().GetName(0, network.names()) : std::u16string();
     }
     // The list row's screen point.
     Point rowPoint(int row) {
-        const Rect r = ui::getWindowRect(box.list.handle());
+        const Rect r = ui::getWindowRect(box.suggestionList().handle());
         return {r.left + 20,
                 r.top + row * cTextBoxList::rowHeight() + cTextBoxList::rowHeight() / 2};
     }
     int pixelsOfColour(int row, platform::draw::Color colour) {
         const auto& shot = kit.screenshot();
-        const Rect r = ui::getWindowRect(box.list.handle());
+        const Rect r = ui::getWindowRect(box.suggestionList().handle());
         int n = 0;
         const int h = cTextBoxList::rowHeight();
         for (int y = r.top + row * h; y < r.top + (row + 1) * h; ++y) {
@@ -95,29 +95,29 @@ TEST_F(TextBoxTest, TypingNamMirFindsNamestiMiru) {
 TEST_F(TextBoxTest, TypingAFewLettersShowsSuggestions) {
     kit.type(u"n");
     ASSERT_TRUE(box.listShown());
-    EXPECT_GT(box.list.rowCount(), 1);
-    EXPECT_LE(box.list.rowCount(), kSuggestionSlots);
-    EXPECT_EQ(box.chosen.count, 0);
-    EXPECT_EQ(box.text, u"n");
+    EXPECT_GT(box.suggestionList().rowCount(), 1);
+    EXPECT_LE(box.suggestionList().rowCount(), kSuggestionSlots);
+    EXPECT_EQ(box.chosenObject().count, 0);
+    EXPECT_EQ(box.text(), u"n");
 }
 
 TEST_F(TextBoxTest, HistoryFirstThenFavouritesThenTheRestInTheirColours) {
     kit.type(u"n");
-    ASSERT_GE(box.candidateCount, 4);
-    const cTextBoxKategorieElement historic = box.slots[2];
-    const cTextBoxKategorieElement favourite = box.slots[3];
+    ASSERT_GE(box.suggestionCount(), 4);
+    const cTextBoxKategorieElement historic = box.suggestion(2);
+    const cTextBoxKategorieElement favourite = box.suggestion(3);
     const std::u16string historicName = historic.GetName(0, network.names());
     const std::u16string favouriteName = favourite.GetName(0, network.names());
     network.data().HistoryAdd(network.set(), *historic.place());
     ASSERT_EQ(network.data().FavouriteAdd(network.set(), *favourite.place()), 0);
 
-    kit.tap(box.clearButton);
+    kit.tap(box.clearButtonWindow());
     kit.type(u"n");
     ASSERT_TRUE(box.listShown());
-    EXPECT_EQ(box.list.historyCount, 1);
-    EXPECT_EQ(box.list.favouritesCount, 1);
-    EXPECT_EQ(box.list.rowName(0), historicName);
-    EXPECT_EQ(box.list.rowName(1), favouriteName);
+    EXPECT_EQ(box.suggestionList().historyCount, 1);
+    EXPECT_EQ(box.suggestionList().favouritesCount, 1);
+    EXPECT_EQ(box.suggestionList().rowName(0), historicName);
+    EXPECT_EQ(box.suggestionList().rowName(1), favouriteName);
     // Nothing is selected while the list has no focus: the rows show their own colours.
     EXPECT_GT(pixelsOfColour(0, kHistoryColor), 0);
     EXPECT_EQ(pixelsOfColour(0, kFavouriteColor), 0);
@@ -128,24 +128,24 @@ TEST_F(TextBoxTest, HistoryFirstThenFavouritesThenTheRestInTheirColours) {
 
 TEST_F(TextBoxTest, ChoosingARowWithKeys) {
     kit.type(u"n");
-    ASSERT_GE(box.list.rowCount(), 2);
-    const std::u16string second = box.list.rowName(1);
+    ASSERT_GE(box.suggestionList().rowCount(), 2);
+    const std::u16string second = box.suggestionList().rowName(1);
     kit.key(ui::VK_DOWN);
-    EXPECT_EQ(ui::getFocus(), box.list.handle());
-    EXPECT_EQ(box.list.selected, 0);
+    EXPECT_EQ(ui::getFocus(), box.suggestionList().handle());
+    EXPECT_EQ(box.suggestionList().selected, 0);
     kit.key(ui::VK_DOWN);
-    EXPECT_EQ(box.list.selected, 1);
+    EXPECT_EQ(box.suggestionList().selected, 1);
     kit.key(ui::VK_RETURN);
     EXPECT_EQ(chosenName(), second);
     EXPECT_EQ(box.editText(), second);
     EXPECT_FALSE(box.listShown());
-    EXPECT_EQ(ui::getFocus(), box.edit.handle());
+    EXPECT_EQ(ui::getFocus(), box.editor().handle());
 }
 
 TEST_F(TextBoxTest, ChoosingARowWithATap) {
     kit.type(u"n");
-    ASSERT_GE(box.list.rowCount(), 3);
-    const std::u16string third = box.list.rowName(2);
+    ASSERT_GE(box.suggestionList().rowCount(), 3);
+    const std::u16string third = box.suggestionList().rowName(2);
     kit.tap(rowPoint(2));
     EXPECT_EQ(chosenName(), third);
     EXPECT_FALSE(box.listShown());
@@ -154,20 +154,20 @@ TEST_F(TextBoxTest, ChoosingARowWithATap) {
 TEST_F(TextBoxTest, TheXButtonClearsTheBox) {
     kit.type(u"nam mir");
     ASSERT_EQ(chosenName(), kNamestiMiru);
-    kit.tap(box.clearButton);
-    EXPECT_EQ(box.chosen.count, 0);
+    kit.tap(box.clearButtonWindow());
+    EXPECT_EQ(box.chosenObject().count, 0);
     EXPECT_EQ(box.editText(), u"");
-    EXPECT_EQ(box.selection, -1);
-    EXPECT_EQ(ui::getFocus(), box.edit.handle());
+    EXPECT_EQ(box.selectedSuggestion(), -1);
+    EXPECT_EQ(ui::getFocus(), box.editor().handle());
 }
 
 // An emptied box takes the next single match again, also the same name pasted at once.
 TEST_F(TextBoxTest, AnEmptiedBoxChoosesTheSingleMatchAgain) {
     kit.type(u"nam mir");
     ASSERT_EQ(chosenName(), kNamestiMiru);
-    kit.tap(box.clearButton);
-    ASSERT_EQ(box.chosen.count, 0);
-    ui::setWindowText(box.edit.handle(), u"nam mir");
+    kit.tap(box.clearButtonWindow());
+    ASSERT_EQ(box.chosenObject().count, 0);
+    ui::setWindowText(box.editor().handle(), u"nam mir");
     kit.pump();
     EXPECT_EQ(chosenName(), kNamestiMiru);
     EXPECT_FALSE(box.listShown());
@@ -177,9 +177,10 @@ TEST_F(TextBoxTest, EnterShowsTheFavouritesWithTheAddRow) {
     kit.type(u"nam mir");
     kit.key(ui::VK_RETURN);
     ASSERT_TRUE(box.listShown());
-    EXPECT_TRUE(box.list.favouritesMode);
-    ASSERT_EQ(box.list.rowCount(), 1);  // no favourites yet: only the add row
-    EXPECT_EQ(box.list.rowName(0), platform::resources::loadResString(kTextAddFavouriteRow));
+    EXPECT_TRUE(box.suggestionList().favouritesMode);
+    ASSERT_EQ(box.suggestionList().rowCount(), 1);  // no favourites yet: only the add row
+    EXPECT_EQ(box.suggestionList().rowName(0),
+              platform::resources::loadResString(kTextAddFavouriteRow));
     kit.tap(rowPoint(0));
     std::vector<cTextBoxKategorieElement> stored(kFavouriteSlots);
     EXPECT_EQ(network.names().favouriteGet(stored[0].place()), 1);
@@ -189,7 +190,7 @@ TEST_F(TextBoxTest, EnterShowsTheFavouritesWithTheAddRow) {
 TEST_F(TextBoxTest, TapAndHoldAddsAndRemovesTheFavourite) {
     kit.type(u"nam mir");
     ASSERT_EQ(chosenName(), kNamestiMiru);
-    const Rect edit = ui::getWindowRect(box.edit.handle());
+    const Rect edit = ui::getWindowRect(box.editor().handle());
     const Point at{edit.left + 10, edit.top + edit.height() / 2};
     // Holds the finger until the menu opens, lifts it, then taps the item in `row`.
     auto holdAndChoose = [&](int row) {
@@ -265,67 +266,67 @@ protected:
 };
 
 TEST_F(KeypadTextBoxTest, DigitKeysRunTheT9Search) {
-    EXPECT_FALSE(box.editMode);
-    EXPECT_EQ(box.clearButton, platform::kNullWindow);
-    EXPECT_EQ(ui::getFocus(), box.display.handle());
+    EXPECT_FALSE(box.inEditMode());
+    EXPECT_EQ(box.clearButtonWindow(), platform::kNullWindow);
+    EXPECT_EQ(ui::getFocus(), box.drawnText().handle());
     kit.key(ui::VK_0 + 6);
     kit.key(ui::VK_0 + 2);
     kit.key(ui::VK_0 + 6);
-    ASSERT_GE(box.candidateCount, 1);
-    EXPECT_EQ(box.t9.typedLength, 3);
+    ASSERT_GE(box.suggestionCount(), 1);
+    EXPECT_EQ(box.typedKeyCount(), 3);
     // Candidate 0 is shown; its first three letters lie on the keys 6, 2, 6.
-    ASSERT_GE(box.text.size(), 3u);
-    EXPECT_EQ(t9Key(box.text[0]), 6);
-    EXPECT_EQ(t9Key(box.text[1]), 2);
-    EXPECT_EQ(t9Key(box.text[2]), 6);
-    EXPECT_EQ(chosenName(), box.text);
-    if (box.candidateCount > 1) {
+    ASSERT_GE(box.text().size(), 3u);
+    EXPECT_EQ(t9Key(box.text()[0]), 6);
+    EXPECT_EQ(t9Key(box.text()[1]), 2);
+    EXPECT_EQ(t9Key(box.text()[2]), 6);
+    EXPECT_EQ(chosenName(), box.text());
+    if (box.suggestionCount() > 1) {
         EXPECT_TRUE(box.listShown());
-        EXPECT_EQ(box.display.selectionEnd, 3);
+        EXPECT_EQ(box.drawnText().selectionEnd, 3);
     }
     kit.key(ui::VK_BACK);
-    EXPECT_EQ(box.t9.typedLength, 2);
+    EXPECT_EQ(box.typedKeyCount(), 2);
 }
 
 TEST_F(KeypadTextBoxTest, TheOnlyFittingNameMarksEveryTypedKey) {
     // 2 still fits several names, 2 8 8 only the bus station.
     for (const int digit : {2, 8, 8}) kit.key(ui::VK_0 + static_cast<std::uint32_t>(digit));
-    ASSERT_EQ(box.candidateCount, 1);
+    ASSERT_EQ(box.suggestionCount(), 1);
     EXPECT_FALSE(box.listShown());
-    EXPECT_EQ(box.display.selectionStart, 0);
-    EXPECT_EQ(box.display.selectionEnd, 3);
+    EXPECT_EQ(box.drawnText().selectionStart, 0);
+    EXPECT_EQ(box.drawnText().selectionEnd, 3);
 }
 
 TEST_F(KeypadTextBoxTest, EachBackKeyTheFramePassesOnDeletesOneKey) {
     kit.key(ui::VK_0 + 6);
     kit.key(ui::VK_0 + 2);
-    ASSERT_EQ(box.t9.typedLength, 2);
+    ASSERT_EQ(box.typedKeyCount(), 2);
     // The main frame passes every press of the taken-over Back key on as one bare hot key.
-    platform::sendMessage(box.display.handle(), platform::shell::WM_HOTKEY, 0, 0);
-    EXPECT_EQ(box.t9.typedLength, 1);
-    platform::sendMessage(box.display.handle(), platform::shell::WM_HOTKEY, 0, 0);
-    EXPECT_EQ(box.t9.typedLength, 0);
+    platform::sendMessage(box.drawnText().handle(), platform::shell::WM_HOTKEY, 0, 0);
+    EXPECT_EQ(box.typedKeyCount(), 1);
+    platform::sendMessage(box.drawnText().handle(), platform::shell::WM_HOTKEY, 0, 0);
+    EXPECT_EQ(box.typedKeyCount(), 0);
 }
 
 // The hint of a selected suggestion stands beside that row, inside the list: the labels left of
 // the box, the box and the other rows stay in sight.
 TEST_F(KeypadTextBoxTest, TheHintStandsBesideTheSelectedRow) {
-    cTextBox right(1, platform::kNullWindow, false, network.names());
+    cTextBox right(network.names(), {.focusOrder = 1});
     ASSERT_TRUE(right.createBox(host.window(), Rect::fromSize(80, 120, 150, 24), 1002));
-    right.listHeight = 120;
+    right.setListHeight(120);
     right.Layout();
     ui::setFocus(right.handle());
     kit.key(ui::VK_0 + 6);
     ASSERT_TRUE(right.listShown());
-    ASSERT_GE(right.list.rowCount(), 3);
+    ASSERT_GE(right.suggestionList().rowCount(), 3);
     kit.key(ui::VK_DOWN);
     kit.key(ui::VK_DOWN);
     kit.key(ui::VK_DOWN);
-    ASSERT_EQ(right.list.selected, 2);
+    ASSERT_EQ(right.suggestionList().selected, 2);
     kit.advance(kHintShowDelay + 10);
-    ASSERT_TRUE(ui::isWindowVisible(right.list.hint.handle()));
-    const Rect hint = ui::getWindowRect(right.list.hint.handle());
-    const Rect list = ui::getWindowRect(right.list.handle());
+    ASSERT_TRUE(ui::isWindowVisible(right.suggestionList().hint.handle()));
+    const Rect hint = ui::getWindowRect(right.suggestionList().hint.handle());
+    const Rect list = ui::getWindowRect(right.suggestionList().handle());
     const int h = cTextBoxList::rowHeight();
     const int rowTop = list.top + 2 * h;
     EXPECT_GE(hint.left, list.left);
@@ -337,10 +338,10 @@ TEST_F(KeypadTextBoxTest, TheHintStandsBesideTheSelectedRow) {
 
 TEST_F(KeypadTextBoxTest, LeftClearsAndUpAsksForThePreviousControl) {
     kit.key(ui::VK_0 + 6);
-    ASSERT_FALSE(box.text.empty());
+    ASSERT_FALSE(box.text().empty());
     kit.key(ui::VK_LEFT);
-    EXPECT_TRUE(box.text.empty());
-    EXPECT_EQ(box.t9.typedLength, 0);
+    EXPECT_TRUE(box.text().empty());
+    EXPECT_EQ(box.typedKeyCount(), 0);
     EXPECT_FALSE(box.listShown());
     kit.key(ui::VK_UP);
     ASSERT_FALSE(host.seen().empty());
@@ -366,12 +367,12 @@ TEST(GpsTextBoxTest, EmptyBoxStandsForTheGpsPosition) {
     platform::testkit::UiTestKit kit;
     testing::ViewHost host;
     CountingNames names(network.api(), network.data(), network.set());
-    cTextBox box(0, platform::kNullWindow, true, names);
+    cTextBox box(names, {.gpsPosition = true});
     ASSERT_TRUE(box.createBox(host.window(), Rect::fromSize(5, 30, 230, 26), 1001));
     box.SetText(u"", true);
     const std::u16string placeholder = platform::resources::loadResString(kTextGpsPlaceholder);
     EXPECT_EQ(box.editText(), placeholder);
-    EXPECT_TRUE(box.text.empty());
+    EXPECT_TRUE(box.text().empty());
     EXPECT_TRUE(box.showsGpsPosition());
     ui::setFocus(box.handle());
     kit.type(u"Na");
@@ -383,7 +384,7 @@ TEST(GpsTextBoxTest, EmptyBoxStandsForTheGpsPosition) {
     kit.type(u"\b");
     EXPECT_EQ(box.editText(), placeholder);
     EXPECT_TRUE(box.showsGpsPosition());
-    EXPECT_EQ(box.chosen.count, 0);
+    EXPECT_EQ(box.chosenObject().count, 0);
     EXPECT_FALSE(box.listShown());
     EXPECT_EQ(names.searched.size(), 3u);  // "n" again; nothing for the empty text
 }
@@ -402,14 +403,14 @@ TEST(GpsTextBoxTest, PlaceholderIsGreyAndWholeInEveryProfile) {
         ASSERT_TRUE(network.ok());
         platform::testkit::UiTestKit kit(c.profile);
         testing::ViewHost host;
-        cTextBox box(0, platform::kNullWindow, true, network.names());
+        cTextBox box(network.names(), {.gpsPosition = true});
         ASSERT_TRUE(box.createBox(host.window(), Rect::fromSize(5, 30, c.width, c.height), 1001));
         box.Layout();
         box.SetText(u"", true);
         EXPECT_TRUE(box.showsGpsPosition());
-        EXPECT_TRUE(box.text.empty());
+        EXPECT_TRUE(box.text().empty());
         const platform::WindowHandle shown =
-            box.editMode ? box.edit.handle() : box.display.handle();
+            box.inEditMode() ? box.editor().handle() : box.drawnText().handle();
         const Rect area = ui::getWindowRect(shown);
         const auto& shot = kit.screenshot();
         int grey = 0;
@@ -470,21 +471,22 @@ TEST(UnreliableNamesTest, CountsBeyondTheSlotsAreCutToThem) {
         return 1;
     });
     UnreliableNames names;
-    cTextBox box(0, platform::kNullWindow, false, names);
+    cTextBox box(names, {});
     ASSERT_TRUE(box.createBox(host.window(), Rect::fromSize(5, 30, 230, 26), 1001));
     ui::setFocus(box.handle());
     kit.type(u"j");
-    EXPECT_EQ(box.candidateCount, kSuggestionSlots);
-    EXPECT_EQ(box.list.rowCount(), kSuggestionSlots);
-    EXPECT_EQ(box.list.historyCount + box.list.favouritesCount, kSuggestionSlots);
+    EXPECT_EQ(box.suggestionCount(), kSuggestionSlots);
+    EXPECT_EQ(box.suggestionList().rowCount(), kSuggestionSlots);
+    EXPECT_EQ(box.suggestionList().historyCount + box.suggestionList().favouritesCount,
+              kSuggestionSlots);
     kit.screenshot();  // every row painted: empty slots show no name and read nothing
     box.selectSuggestion(50, false);  // an empty slot chooses nothing
-    EXPECT_EQ(box.chosen.count, 0);
+    EXPECT_EQ(box.chosenObject().count, 0);
     box.t9Search(2, '2', false);  // a typed length beyond the buffer
-    EXPECT_EQ(box.candidateCount, 2);
+    EXPECT_EQ(box.suggestionCount(), 2);
     box.showFavourites();
-    EXPECT_EQ(box.favouritesCount, kFavouriteSlots);
-    EXPECT_EQ(box.list.rowCount(), kFavouriteSlots + 1);
+    EXPECT_EQ(box.favouriteCount(), kFavouriteSlots);
+    EXPECT_EQ(box.suggestionList().rowCount(), kFavouriteSlots + 1);
     EXPECT_TRUE(boxes.empty());
     names.status = -3;
     kit.type(u"x");
