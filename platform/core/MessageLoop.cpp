@@ -49,18 +49,7 @@ MsgResult sendMessage(WindowHandle handle, std::uint32_t message, std::uintptr_t
     }
     window.reset();
     // Wait for the reply, handling what other threads send to this thread's windows meanwhile.
-    std::unique_lock lock(self->mutex);
-    while (!sent->done) {
-        if (!self->sent.empty()) {
-            auto incoming = std::move(self->sent.front());
-            self->sent.pop_front();
-            lock.unlock();
-            detail::deliverSent(incoming);
-            lock.lock();
-            continue;
-        }
-        self->wake.wait(lock);
-    }
+    detail::answerSentUntil(*self, [&sent] { return sent->done; });
     return sent->result;
 }
 

@@ -69,19 +69,7 @@ void Thread::joinAnswering() {
             std::lock_guard lock(ending_->mutex);
             ending_->joiner = self;
         }
-        std::unique_lock lock(self->mutex);
-        while (!ending_->finished.load()) {
-            if (!self->sent.empty()) {
-                auto incoming = std::move(self->sent.front());
-                self->sent.pop_front();
-                lock.unlock();
-                detail::deliverSent(incoming);
-                lock.lock();
-                continue;
-            }
-            self->wake.wait(lock);
-        }
-        lock.unlock();
+        detail::answerSentUntil(*self, [this] { return ending_->finished.load(); });
         std::lock_guard clear(ending_->mutex);
         ending_->joiner.reset();
     }

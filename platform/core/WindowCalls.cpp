@@ -65,6 +65,21 @@ void deliverSent(const std::shared_ptr<SentMessage>& sent) {
     }
 }
 
+void answerSentUntil(ThreadQueue& self, const std::function<bool()>& done) {
+    std::unique_lock lock(self.mutex);
+    while (!done()) {
+        if (!self.sent.empty()) {
+            auto incoming = std::move(self.sent.front());
+            self.sent.pop_front();
+            lock.unlock();
+            deliverSent(incoming);
+            lock.lock();
+            continue;
+        }
+        self.wake.wait(lock);
+    }
+}
+
 void freeWindow(WindowHandle handle, WindowRecord& window) {
     window.freeWhenIdle = false;
     HandleTable::instance().remove(handle);
