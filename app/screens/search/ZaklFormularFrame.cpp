@@ -228,7 +228,7 @@ void cZaklFormularFrame::editMenuForStopTimetables(const shell::MenuPtr& menu) {
         menu->remove(4, shell::MF_BYPOSITION);
         menu->remove(3, shell::MF_BYPOSITION);
         menu->remove(2, shell::MF_BYPOSITION);
-        menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandNow, loadResString(kTextUpdateDate));
+        menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandUpdateTime, loadResString(kTextUpdateDate));
     }
     menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandResetStopForm, loadResString(kTextClearForm));
 }
@@ -260,7 +260,7 @@ bool cZaklFormularFrame::routeStopTimetableCommand(std::uint32_t id) {
     if (currentItem != 1) return false;
     switch (id) {
         case kCommandFind: stopPage_->menuFind(); return true;
-        case kCommandNow: stopPage_->SetCurrentTime(); return true;
+        case kCommandUpdateTime: stopPage_->SetCurrentTime(); return true;
         case kCommandSwap: stopPage_->SwapDirection(); return true;
         case kCommandResetStopForm: stopPage_->ResetForm(); return true;
         case kCommandBackToSearchForm:
@@ -357,7 +357,7 @@ bool cZaklFormularFrame::routeCommand(std::uint32_t id, std::uint32_t code) {
         case kCommandFind:
             if (searchPage) searchPage_->menuFind();
             return true;
-        case kCommandNow:
+        case kCommandUpdateTime:
             if (searchPage) searchPage_->setNow();
             return true;
         case kCommandSwap:

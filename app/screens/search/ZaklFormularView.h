@@ -33,9 +33,6 @@ inline constexpr std::uintptr_t kSearchPageChildId = 2057;
 inline constexpr std::uintptr_t kDepartureRadioId = 2070;
 inline constexpr std::uintptr_t kArrivalRadioId = 2071;
 
-// The form's commands the page acts on.
-inline constexpr std::uint32_t kCommandNow = 307;
-
 // One row of the quick-button table: its command, long text (options) and button text.
 struct QuickButtonCommand {
     std::uint32_t command;
