@@ -83,6 +83,17 @@ void writeIdHeader(std::ostream& out, const StringTable& strings, const StringNa
     for (const auto& [id, name] : all) {
         out << "inline constexpr std::uint32_t k" << name << " = " << id << ";\n";
     }
+    if (all.empty()) {
+        return;
+    }
+    // The same names as data, for tools that let a script name an id.
+    out << "\nstruct ResourceIdName {\n    const char* name;  // without the k\n"
+        << "    std::uint32_t id;\n};\n"
+        << "inline constexpr ResourceIdName kResourceIdNames[] = {\n";
+    for (const auto& [id, name] : all) {
+        out << "    {\"" << name << "\", " << id << "},\n";
+    }
+    out << "};\n";
 }
 
 }  // namespace rescomp
