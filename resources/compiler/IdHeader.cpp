@@ -34,7 +34,7 @@ void addCommands(NamedIds& ids, const std::vector<MenuNode>& nodes, std::string&
 
 // The names of one kind in id order, each with its prefix (kText, kMenu, kCommand) less the k.
 std::vector<std::pair<std::uint32_t, std::string>> byId(const std::string& prefix,
-                                                         const NamedIds& ids) {
+                                                        const NamedIds& ids) {
     std::vector<std::pair<std::uint32_t, std::string>> sorted;
     for (const auto& [name, id] : ids) {
         sorted.emplace_back(id, prefix + name);
@@ -46,8 +46,7 @@ std::vector<std::pair<std::uint32_t, std::string>> byId(const std::string& prefi
 }  // namespace
 
 void writeIdHeader(std::ostream& out, const StringTable& strings, const StringNames& names,
-                   const std::vector<OtherTable>& others,
-                   const std::vector<MenuResource>& menus) {
+                   const std::vector<OtherTable>& others, const std::vector<MenuResource>& menus) {
     std::string faults;
     NamedIds menuIds;
     NamedIds commandIds;

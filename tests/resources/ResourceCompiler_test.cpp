@@ -76,11 +76,13 @@ TEST(StringTableSource, NamesAreOptionalAndLeaveTheTextsAlone) {
     rescomp::StringNames names;
     rescomp::StringTable named = parseStringTable(
         "344 Warning \"Upozorn\xC4\x9Bn\xC3\xAD\"\n"
-        "345 \"p\xC5\x99" "esun\"\n"
+        "345 \"p\xC5\x99"
+        "esun\"\n"
         "12337 ProgramVersion2 \"2.3.5 beta\"  # comment\n",
         &names);
     rescomp::StringTable plain = parseStringTable(
-        "344 \"Upozorn\xC4\x9Bn\xC3\xAD\"\n345 \"p\xC5\x99" "esun\"\n12337 \"2.3.5 beta\"\n");
+        "344 \"Upozorn\xC4\x9Bn\xC3\xAD\"\n345 \"p\xC5\x99"
+        "esun\"\n12337 \"2.3.5 beta\"\n");
     EXPECT_EQ(named, plain);
     EXPECT_EQ(names, (rescomp::StringNames{{344, "Warning"}, {12337, "ProgramVersion2"}}));
 }
@@ -93,7 +95,8 @@ TEST(IdHeader, WritesNamedTextsInIdOrder) {
     rescomp::writeIdHeader(out, czech, names, {{"sk.txt", czech}});
     const std::string header = out.str();
     EXPECT_NE(header.find("#pragma once"), std::string::npos);
-    const std::size_t title = header.find("inline constexpr std::uint32_t kTextProgramTitle = 128;");
+    const std::size_t title =
+        header.find("inline constexpr std::uint32_t kTextProgramTitle = 128;");
     const std::size_t warning = header.find("inline constexpr std::uint32_t kTextWarning = 344;");
     ASSERT_NE(title, std::string::npos) << header;
     ASSERT_NE(warning, std::string::npos) << header;
@@ -126,7 +129,8 @@ TEST(IdHeader, NamesMenusAndCommandsAndRefusesANameForTwoIds) {
         "command 32786 Back \"Zp\xC4\x9Bt\"\n"
         "popup 402 \"Menu\"\n"
         "    command 32787 UpdatePage \"Aktualizace dat\"\n"
-        "    command 32788 \"Sta\xC5\xBE" "en\xC3\xAD dat\"\n"
+        "    command 32788 \"Sta\xC5\xBE"
+        "en\xC3\xAD dat\"\n"
         "end\n"
         "end\n"
         "menu 157\n"

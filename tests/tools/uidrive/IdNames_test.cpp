@@ -15,12 +15,12 @@ struct CommandCase {
 TEST(IdNames, CommandsByNumberOrByName) {
     const CommandCase cases[] = {
         {"32778", 32778},
-        {"4002", 4002},             // a number needs no name
+        {"4002", 4002},  // a number needs no name
         {"Find", 32778},
         {"DataManagement", 32812},
-        {"Back", 32786},            // one id, named differently in different menus
+        {"Back", 32786},  // one id, named differently in different menus
         {"Options", 32786},
-        {"find", std::nullopt},     // names are spelled as the sources spell them
+        {"find", std::nullopt},  // names are spelled as the sources spell them
         {"Nothing", std::nullopt},
         {"TextWarning", std::nullopt},  // a text is no command
         {"MenuResults", std::nullopt},
@@ -40,12 +40,8 @@ struct ViewCase {
 
 TEST(IdNames, ViewsByNumberOrByName) {
     const ViewCase cases[] = {
-        {"4028", 4028},
-        {"SearchForm", 4028},
-        {"SetChoice", 4025},
-        {"GpsNavigation", 4045},
-        {"Wizard", 4039},
-        {"searchform", std::nullopt},
+        {"4028", 4028},          {"SearchForm", 4028}, {"SetChoice", 4025},
+        {"GpsNavigation", 4045}, {"Wizard", 4039},     {"searchform", std::nullopt},
         {"Find", std::nullopt},  // a command is no view
         {"", std::nullopt},
     };
