@@ -1,6 +1,7 @@
 #include "app/core/CountryTables.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 namespace {
@@ -30,7 +31,7 @@ std::u16string_view updatePageAddress(std::int32_t language) {
 
 std::u16string countryName(std::int32_t language) {
     // The short names as the running language writes them.
-    static constexpr std::uint32_t kTextCountries[2] = {12339, 12340};
+    static constexpr std::uint32_t kTextCountries[2] = {kTextCountryCzech, kTextCountrySlovak};
     return platform::resources::loadResString(pick(kTextCountries, language));
 }
 
@@ -41,7 +42,7 @@ std::u16string_view countryCode(std::int32_t language) {
 
 std::u16string languageName(std::int32_t language) {
     // The names as the running language writes them.
-    static constexpr std::uint32_t kTextLanguages[2] = {12313, 12314};
+    static constexpr std::uint32_t kTextLanguages[2] = {kTextLanguageCzech, kTextLanguageSlovak};
     return platform::resources::loadResString(pick(kTextLanguages, language));
 }
 

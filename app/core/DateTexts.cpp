@@ -3,15 +3,11 @@
 #include "app/core/TextConversion.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
 namespace {
-
-// The units of a duration.
-constexpr std::uint32_t kTextHours = 12329;
-constexpr std::uint32_t kTextMinutes = 12330;
-
 }  // namespace
 
 CalendarDate dayNumberToDate(const EngineApi& api, std::int16_t dayNumber) {

@@ -3,13 +3,12 @@
 #include "app/core/LabelPlainText.h"
 #include "app/core/TextConversion.h"
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <vector>
 
 namespace pelorvant {
 namespace {
-
-constexpr std::uint32_t kTextGpsPosition = 425;
 
 // Calls an export that hands over a new text and widens it; "" when the call fails.
 template <typename Call>

@@ -5,15 +5,15 @@
 #include "platform/resources/MenuTemplate.h"
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBoxButtons.h"
+#include "resources/ResourceIds.h"
 
 #include <dlfcn.h>
 
 namespace pelorvant {
 namespace {
 
-constexpr std::uint32_t kTextGpsQuestion = 424;
 // The buttons of the message boxes: "Ano", "Ne" and "OK" in the running language.
-constexpr std::uint32_t kTextButtons[3] = {350, 351, 12332};
+constexpr std::uint32_t kTextButtons[3] = {kTextYes, kTextNo, kTextOk};
 using StringTableExport = const platform::resources::data::StringEntry* (*)(std::size_t*);
 using MenusExport = const platform::resources::MenuTemplate* (*)(std::size_t*);
 

@@ -4,12 +4,10 @@
 #include "app/core/IniText.h"
 #include "app/core/LanguageLibrary.h"
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 namespace {
-
-constexpr std::uint32_t kTextProgramTitle = 128;
-
 }  // namespace
 
 std::int32_t settingsLanguage(const std::filesystem::path& settingsFile) {

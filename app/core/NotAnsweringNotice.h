@@ -4,13 +4,13 @@
 // box, in the language the settings give. The settings are read from their file as text: the
 // engine and its store belong to the running instance, and this start changes nothing.
 #include "app/core/SystemHooks.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 #include <filesystem>
 
 namespace pelorvant {
 
-inline constexpr std::uint32_t kTextInstanceNotAnswering = 12408;
 // The settings file in the data folder.
 inline constexpr const char* kSettingsFileName = "nastaveni.ini";
 

@@ -2,6 +2,7 @@
 
 #include "app/core/TextConversion.h"
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <system_error>
 
@@ -10,7 +11,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::uint32_t kTextProgramTitle = 128;
 // The engine keeps "nastaveni.ini" aside as "nastaveni-odlozeny[-n].ini".
 constexpr std::string_view kKeptAsidePrefix = "nastaveni-odlozeny";
 constexpr std::string_view kKeptAsideExtension = ".ini";

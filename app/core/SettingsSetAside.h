@@ -6,12 +6,12 @@
 // starts say nothing.
 #include "app/core/EngineIni.h"
 #include "app/core/SystemHooks.h"
+#include "resources/ResourceIds.h"
 
 #include <filesystem>
 
 namespace pelorvant {
 
-inline constexpr std::uint32_t kTextSettingsSetAside = 12150;
 // The "setup" key that holds the name of the kept-aside file the user was told of.
 inline constexpr std::u16string_view kSetAsideToldKey = u"setAsideTold";
 

@@ -9,6 +9,7 @@
 #include "app/core/TextConversion.h"
 #include "platform/resources/StringTable.h"
 #include "platform/services/files/PrivateFolders.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
@@ -18,14 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int32_t kExpectedEngineVersion = ENGINE_INTERFACE_VERSION + 1;
-constexpr std::uint32_t kTextFavouriteListFull = 160;
-constexpr std::uint32_t kTextFavouritePresent = 161;
-constexpr std::uint32_t kTextFavouriteNotFound = 204;
-constexpr std::uint32_t kTextFavouriteNotSaved = 12309;
-constexpr std::uint32_t kTextFavouriteRemovalNotSaved = 12310;
-constexpr std::uint32_t kTextNoSetHeaders = 12311;
-constexpr std::uint32_t kTextGpsInexact = 12312;
-constexpr std::uint32_t kTextWarning = 344;
 constexpr const char* kIniFileName = "nastaveni.ini";
 constexpr const char* kIniTempFileName = "nasTemp.dat";
 constexpr const char* kDownloadTempFile = "temp.jz";
@@ -43,12 +36,12 @@ TimetableData::TimetableData(const EngineApi& api, AppSettings& settings, platfo
     : api_(api), settings_(settings), registry_(registry), notice_(notice), ini_(api) {}
 
 void TimetableData::showNotSaved(std::u16string_view text) const {
-    notice_.showMessage(text, platform::resources::loadResString(kTextErrorCaption));
+    notice_.showMessage(text, platform::resources::loadResString(kTextError));
 }
 
 void TimetableData::showError(std::uint32_t textId) const {
     notice_.showMessage(platform::resources::loadResString(textId),
-                        platform::resources::loadResString(kTextErrorCaption));
+                        platform::resources::loadResString(kTextError));
 }
 
 bool TimetableData::createEngine() {
@@ -64,7 +57,7 @@ bool TimetableData::createEngine() {
     }
     // Any other failure, and an engine that answers with another version, cannot be used.
     if (status != ENGINE_OK || version != kExpectedEngineVersion) {
-        showError(kTextUnexpectedError);
+        showError(kTextUnexpected);
         return false;
     }
     return true;
@@ -223,7 +216,7 @@ std::u16string TimetableData::getSetName(std::int32_t set) const {
     const std::int32_t count = static_cast<std::int32_t>(GetIndexyHlavicekSestavy(set).size());
     if (count < 1) {
         notice_.showMessage(platform::resources::loadResString(kTextNoSetHeaders),
-                            platform::resources::loadResString(kTextErrorCaption));
+                            platform::resources::loadResString(kTextError));
         return {};
     }
     if (count == 1) {

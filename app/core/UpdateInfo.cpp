@@ -5,6 +5,7 @@
 #include "app/core/IniText.h"
 #include "app/core/TextConversion.h"
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,8 +13,6 @@
 
 namespace pelorvant {
 namespace {
-
-constexpr std::uint32_t kUnknownSizeText = 327;
 
 // A day number as the file writes it; nothing when it is no number of 16 bits.
 std::optional<std::int16_t> parseDay(std::u16string_view text) {
@@ -40,7 +39,7 @@ OfferedTimetable offered(const IniText& ini, const std::u16string& name, std::in
     row.name = name;
     row.day = day;
     row.versionText = dayText(day);
-    row.sizeText = iniTextGetString(u"size", name, platform::resources::loadResString(kUnknownSizeText), ini);
+    row.sizeText = iniTextGetString(u"size", name, platform::resources::loadResString(kTextUnknownSize), ini);
     row.description = iniTextGetString(u"desc", name, name, ini);
     row.sha256 = toUtf8(iniTextGetString(fromUtf8(kDigestSection), name, u"", ini));
     return row;

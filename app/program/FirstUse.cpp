@@ -5,6 +5,7 @@
 #include "app/core/ServerNames.h"
 #include "app/core/TextConversion.h"
 #include "platform/services/files/PrivateFolders.h"
+#include "resources/ResourceIds.h"
 
 #include <system_error>
 
@@ -49,10 +50,6 @@ SampleInstall installSampleTimetable(const fs::path& dataFolder, const fs::path&
     }
     return SampleInstall::Installed;
 }
-
-namespace {
-constexpr std::uint32_t kTextSampleNotCopied = 12308;
-}  // namespace
 
 std::u16string sampleNotCopiedText(const fs::path& dataFolder) {
     return resStringWith(kTextSampleNotCopied, fromUtf8(dataFolder.string()));

@@ -8,14 +8,11 @@
 
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBox.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
 namespace {
-
-constexpr std::uint32_t kTextProgramTitle = 128;
-constexpr std::uint32_t kTextWarning = 344;
-
 }  // namespace
 
 ShellParts::~ShellParts() {

@@ -12,6 +12,7 @@
 #include "platform/services/environment/SessionBus.h"
 #include "platform/services/instance/PeerCheck.h"
 #include "platform/services/instance/PrivateFolder.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdio>
 #include <memory>
@@ -66,6 +67,6 @@ int main(int argc, char** argv) {
     }
     pelorvant::EntryServices services{*instance,
                                       [](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); },
-                                      platform::draw::toUtf8(platform::resources::loadResString(128))};
+                                      platform::draw::toUtf8(platform::resources::loadResString(kTextProgramTitle))};
     return pelorvant::pelorvantWinMain(arguments->commandLine, app, services);
 }

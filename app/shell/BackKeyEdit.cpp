@@ -15,6 +15,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -73,7 +74,7 @@ bool cBackKeyEdit::contextMenu(std::intptr_t lParam) {
     if (ui::getFocus() != handle()) {
         ui::setFocus(handle());
     }
-    const auto* source = platform::resources::findMenuTemplate(kEditMenuId);
+    const auto* source = platform::resources::findMenuTemplate(kMenuEdit);
     if (!source) {
         return true;
     }

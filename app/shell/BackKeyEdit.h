@@ -9,11 +9,6 @@
 
 namespace pelorvant {
 
-inline constexpr std::uint32_t kEditMenuId = 278;
-inline constexpr std::uint32_t kCommandCopy = 32800;
-inline constexpr std::uint32_t kCommandPaste = 32802;
-inline constexpr std::uint32_t kCommandCut = 32804;
-
 class cBackKeyEdit : public SubclassedControl {
 public:
     explicit cBackKeyEdit(int focusOrder = 0) : focusOrder(focusOrder) {}

@@ -19,6 +19,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
@@ -31,9 +32,12 @@ using platform::MsgResult;
 namespace {
 
 // The month names of the calendar's title, January first, and the weekdays' heads, Monday first.
-constexpr std::uint32_t kTextMonths[12] = {12200, 12201, 12202, 12203, 12204, 12205,
-                                           12206, 12207, 12208, 12209, 12210, 12211};
-constexpr std::uint32_t kTextWeekdays[7] = {12220, 12221, 12222, 12223, 12224, 12225, 12226};
+constexpr std::uint32_t kTextMonths[12] = {
+    kTextJanuary, kTextFebruary, kTextMarch,     kTextApril,   kTextMay,      kTextJune,
+    kTextJuly,    kTextAugust,   kTextSeptember, kTextOctober, kTextNovember, kTextDecember};
+constexpr std::uint32_t kTextWeekdays[7] = {
+    kTextMondayShort, kTextTuesdayShort,  kTextWednesdayShort, kTextThursdayShort,
+    kTextFridayShort, kTextSaturdayShort, kTextSundayShort};
 
 controls::CalendarNames calendarNames() {
     controls::CalendarNames names;

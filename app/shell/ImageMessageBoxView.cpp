@@ -5,6 +5,7 @@
 #include "app/shell/ScrollBarStyle.h"
 #include "app/shell/ShellSettings.h"
 #include "app/shell/ViewSwitcher.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListView.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -22,7 +24,7 @@ namespace controls = platform::controls;
 using platform::MsgResult;
 
 bool cImageMessageBoxView::createMessageView(platform::WindowHandle tabPage, const Rect& rect) {
-    if (!createView(tabPage, rect, kImageMessageBoxViewId)) {
+    if (!createView(tabPage, rect, kViewMessageBox)) {
         return false;
     }
     ui::setWindowText(handle(), kImageMessageBoxName);
@@ -71,7 +73,7 @@ void cImageMessageBoxView::showText(std::u16string_view text, int view, int menu
     returnView = view;
     returnMenu = menu;
     label.SetTextWithIndent(text, indent);
-    switchTo(kImageMessageBoxViewId, kOwnMenu);
+    switchTo(kViewMessageBox, kOwnMenu);
     ui::showWindow(label.handle(), ui::SW_SHOW);
     ui::setFocus(label.handle());
     refocusOnReturn = false;
@@ -102,7 +104,7 @@ void cImageMessageBoxView::showList(std::vector<std::u16string> rows, int view, 
                               reinterpret_cast<std::intptr_t>(&item));
     }
     // The view is shown first: a list in a hidden view could not take the focus.
-    switchTo(kImageMessageBoxViewId, kMessageListMenu);
+    switchTo(kViewMessageBox, kMenuMessageList);
     ui::showWindow(label.handle(), ui::SW_HIDE);
     ui::showWindow(list, ui::SW_SHOW);
     ui::setFocus(list);
@@ -162,7 +164,7 @@ const ui::MessageMapBase& cImageMessageBoxView::messageMap() const {
             .message(ui::WM_CREATE, &cImageMessageBoxView::OnCreate)
             .message(ui::WM_SETFOCUS, &cImageMessageBoxView::OnSetFocus)
             .message(WM_LISTBOX_RETURN, &cImageMessageBoxView::OnListBoxReturn)
-            .command(kCommandMessageOk, &cImageMessageBoxView::menuOkClick)
+            .command(kCommandOk, &cImageMessageBoxView::menuOkClick)
             .command(platform::shell::IDOK, &cImageMessageBoxView::menuOkClick)
             .command(kCommandMessageChoose, &cImageMessageBoxView::menuDoneClick);
     return map;

@@ -7,20 +7,16 @@
 #include "app/shell/ImageLabel.h"
 #include "app/shell/ListBox.h"
 #include "app/shell/ViewSwitcher.h"
+#include "app/shell/ViewTable.h"
 
 #include <string>
 #include <vector>
 
 namespace pelorvant {
 
-inline constexpr int kImageMessageBoxViewId = 4027;
 inline constexpr const char16_t* kImageMessageBoxName = u"ImageMessageBox";
 inline constexpr std::uintptr_t kMessageLabelId = 2031;
 inline constexpr std::uintptr_t kMessageListId = 432423;
-inline constexpr int kMessageTextMenu = 131;  // "Ok"
-inline constexpr int kMessageListMenu = 133;  // "Vyber"
-inline constexpr std::uint32_t kCommandMessageOk = 32775;
-inline constexpr std::uint32_t kCommandMessageChoose = 32780;
 
 class cImageMessageBoxView : public cBaseView {
 public:

@@ -5,6 +5,7 @@
 #include "platform/services/instance/PeerCheck.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/shell/ShellMessages.h"
+#include "resources/ResourceIds.h"
 
 #include <unistd.h>
 
@@ -43,7 +44,7 @@ bool restartApplication(std::u16string_view question, platform::WindowHandle own
                                                platform::shell::MB_YESNO | platform::shell::MB_ICONINFORMATION);
         },
         [](int exitCode) { ::_exit(exitCode); },
-        platform::resources::loadResString(128),
+        platform::resources::loadResString(kTextProgramTitle),
         restartOptions()};
     return restartApplication(question, owner, force, services);
 }

@@ -285,7 +285,7 @@ void cTextBox::showFavourites() {
 bool cTextBox::addToFavourites() {
     if (chosen.count == 0) {
         platform::shell::messageBox(handle(), platform::resources::loadResString(kTextNothingToAdd),
-                                    platform::resources::loadResString(kTextErrorCaption),
+                                    platform::resources::loadResString(kTextError),
                                     platform::shell::MB_OK | platform::shell::MB_ICONERROR);
         return false;
     }
@@ -305,7 +305,7 @@ void cTextBox::removeFromFavourites() {
     if (chosen.count == 0) {
         platform::shell::messageBox(
             handle(), platform::resources::loadResString(kTextNothingToRemove),
-            platform::resources::loadResString(kTextErrorCaption),
+            platform::resources::loadResString(kTextError),
             platform::shell::MB_OK | platform::shell::MB_ICONERROR);
         return;
     }
@@ -323,7 +323,7 @@ int cTextBox::categoryForSearch() {
 
 void cTextBox::showSearchError() {
     platform::shell::messageBox(handle(), platform::resources::loadResString(kTextNameSearchFailed),
-                                platform::resources::loadResString(kTextErrorCaption),
+                                platform::resources::loadResString(kTextError),
                                 platform::shell::MB_OK | platform::shell::MB_ICONERROR);
 }
 

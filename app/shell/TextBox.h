@@ -14,6 +14,7 @@
 
 #include "platform/draw/Font.h"
 #include "platform/ui/WindowObject.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 #include <string>
@@ -22,14 +23,6 @@
 namespace pelorvant {
 
 inline constexpr std::uintptr_t kClearButtonId = 2059;
-inline constexpr std::uint32_t kTextGpsPlaceholder = 423;
-inline constexpr std::uint32_t kTextAddFavouriteRow = 136;
-inline constexpr std::uint32_t kTextNothingToAdd = 184;
-inline constexpr std::uint32_t kTextNothingToRemove = 203;
-inline constexpr std::uint32_t kMenuFavourites = 159;
-inline constexpr std::uint32_t kCommandAddFavourite = 32804;
-inline constexpr std::uint32_t kCommandRemoveFavourite = 32803;
-inline constexpr std::uint32_t kTextNameSearchFailed = 12304;
 // The T9 key that deletes the last key, and the character the engine expects with it.
 inline constexpr int kT9DeleteKey = -1;
 

@@ -5,6 +5,7 @@
 
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBox.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -69,13 +70,11 @@ std::unique_ptr<cTextBoxKategorieElement> cTextBoxKategorieElement::clone() cons
 
 namespace {
 
-constexpr std::uint32_t kTextElementOutOfRange = 12305;
-
 bool tripleInRange(int n, int count) {
     if (n >= 0 && n < count)
         return true;
     platform::shell::messageBox(platform::kNullWindow, platform::resources::loadResString(kTextElementOutOfRange),
-                                platform::resources::loadResString(kTextErrorCaption),
+                                platform::resources::loadResString(kTextError),
                                 platform::shell::MB_OK | platform::shell::MB_ICONERROR);
     return false;
 }

@@ -4,17 +4,17 @@ namespace pelorvant {
 namespace {
 
 constexpr ViewTableRow kRows[] = {
-    {kViewResults, u"VypisVysledku", 130, 130},
-    {kViewMessageBox, u"ImageMessageBox", 131, 131},
-    {kViewSetChoice, u"VyberRadu", 128, 128},
-    {kViewSearchForm, u"ZaklFormular", 1053, 132},
-    {kViewProgress, u"ProgressForm", 150, 150},
-    {kViewListing, u"VypisSpoje", 131, 131},
-    {kViewTextBoxPPC, u"TextBoxPPC", 1057, 1057},
-    {kViewData, u"Data", 351, 352},
-    {kViewDataExplorer, u"DataExplorer", 304, 304},
-    {kViewStopTimetable, u"ZJRShowFrame", 1056, 1056},
-    {kViewGpsNavigation, u"GPSNavigForm", 131, 131},
+    {kViewResults, u"VypisVysledku", kMenuResults, kMenuResults},
+    {kViewMessageBox, u"ImageMessageBox", kMenuMessageText, kMenuMessageText},
+    {kViewSetChoice, u"VyberRadu", kMenuSetChoice, kMenuSetChoice},
+    {kViewSearchForm, u"ZaklFormular", kMenuSearchFormTouch, kMenuSearchFormKeypad},
+    {kViewProgress, u"ProgressForm", kMenuProgress, kMenuProgress},
+    {kViewListing, u"VypisSpoje", kMenuMessageText, kMenuMessageText},
+    {kViewTextBoxPPC, u"TextBoxPPC", kMenuEntry, kMenuEntry},
+    {kViewData, u"Data", kMenuDataTouch, kMenuDataUpdateList},
+    {kViewDataExplorer, u"DataExplorer", kMenuDataExplorer, kMenuDataExplorer},
+    {kViewStopTimetable, u"ZJRShowFrame", kMenuStopTimetable, kMenuStopTimetable},
+    {kViewGpsNavigation, u"GPSNavigForm", kMenuMessageText, kMenuMessageText},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // The views of a tab page: their ids, window names and menu-bar resources, on a touch screen
 // and on a keypad Smartphone.
+#include "resources/ResourceIds.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,11 +24,6 @@ inline constexpr int kViewStopTimetable = 4042;
 inline constexpr int kViewGpsNavigation = 4045;
 // Not a view: only the choice popup's menu bar, over the unchanged view.
 inline constexpr int kChoicePopupMenuView = 5034;
-
-inline constexpr int kMainMenu = 128;
-inline constexpr int kChoicePopupMenu = 167;
-inline constexpr int kOptionsMenu = 157;
-inline constexpr int kWizardMenu = 156;
 
 struct ViewTableRow {
     int viewId;

@@ -29,6 +29,9 @@ std::vector<MenuResource> parseMenus(std::string_view source) {
             }
             MenuResource menu;
             menu.id = line.number(0xFFFF);
+            if (line.nextIsName()) {
+                menu.name = line.identifier();
+            }
             line.expectEnd();
             for (const MenuResource& earlier : menus) {
                 if (earlier.id == menu.id) {
@@ -66,6 +69,9 @@ std::vector<MenuResource> parseMenus(std::string_view source) {
         if (keyword == "command") {
             node.kind = MenuNode::Kind::Command;
             node.id = line.number(0xFFFF);
+            if (line.nextIsName()) {
+                node.name = line.identifier();
+            }
             node.text = line.text();
         } else if (keyword == "separator") {
             node.kind = MenuNode::Kind::Separator;

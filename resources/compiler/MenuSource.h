@@ -1,8 +1,10 @@
 #pragma once
 // The menu source: menu resources written as nested blocks, one entry a line:
 //
-//   menu 130                      a menu resource (a menu bar or a context menu)
-//   command 32779 "Zpět"          a command: id from 0 (placeholder) to 65535, text
+//   menu 130 Results              a menu resource (a menu bar or a context menu), optionally
+//                                 named: kMenu<Name> in the header of resource ids
+//   command 32779 Back "Zpět"     a command: id from 0 (placeholder) to 65535, optionally a
+//                                 name (kCommand<Name>), text
 //   popup 402 "Menu"              a popup, optionally with an id (the soft-key button id)
 //       separator                 a dividing line (inside popups only)
 //   end                           closes a popup or the menu
@@ -21,12 +23,14 @@ struct MenuNode {
     enum class Kind { Command, Separator, Popup };
     Kind kind = Kind::Command;
     std::uint32_t id = 0;
+    std::string name;  // empty when the code does not refer to the command
     std::u16string text;
     std::vector<MenuNode> children;
 };
 
 struct MenuResource {
     std::uint32_t id = 0;
+    std::string name;
     std::vector<MenuNode> entries;
 };
 

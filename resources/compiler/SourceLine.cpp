@@ -48,6 +48,26 @@ std::string SourceLine::word() {
     return std::string(text_.substr(start, pos_ - start));
 }
 
+bool SourceLine::nextIsName() {
+    skipBlanks();
+    return pos_ < text_.size() && text_[pos_] >= 'A' && text_[pos_] <= 'Z';
+}
+
+std::string SourceLine::identifier() {
+    skipBlanks();
+    std::size_t start = pos_;
+    if (pos_ >= text_.size() || text_[pos_] < 'A' || text_[pos_] > 'Z') {
+        fail("a name must start with a capital letter");
+    }
+    while (pos_ < text_.size() && (isLetter(text_[pos_]) || isDigit(text_[pos_]))) {
+        ++pos_;
+    }
+    if (pos_ < text_.size() && !isBlank(text_[pos_])) {
+        fail("a name holds only letters and digits");
+    }
+    return std::string(text_.substr(start, pos_ - start));
+}
+
 bool SourceLine::nextIsNumber() {
     skipBlanks();
     return pos_ < text_.size() && isDigit(text_[pos_]);

@@ -16,6 +16,10 @@ public:
     bool atEnd();
     // The next word of letters; empty when the next token is not a word.
     std::string word();
+    // True when the next token starts with a capital letter (a name).
+    bool nextIsName();
+    // A name as the code spells it: a capital letter, then letters and digits (CamelCase).
+    std::string identifier();
     // True when the next token is a decimal number.
     bool nextIsNumber();
     // A decimal number from 0 to `max`.

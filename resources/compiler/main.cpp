@@ -1,9 +1,13 @@
 // The resource compiler: turns the string table, the menu sources and the PNG images into one
-// C++ source that the program links (see platform/resources/ResourceData.h).
+// C++ source that the program links (see platform/resources/ResourceData.h), and writes the
+// header of the ids the program names (--ids), checking that every named text is also in the
+// other languages' tables (--other-strings).
 //
-//   rescomp -o <out.cpp> [--strings <file>]... [--menus <file>]... [--image <id>:<name>:<png>]...
+//   rescomp [-o <out.cpp>] [--ids <out.h>] [--strings <file>]... [--other-strings <file>]...
+//           [--menus <file>]... [--image <id>:<name>:<png>]...
 
 #include "resources/compiler/GeneratedSource.h"
+#include "resources/compiler/IdHeader.h"
 #include "resources/compiler/ResourceError.h"
 
 #include <cstdlib>
@@ -40,9 +44,20 @@ bool validImageName(const std::string& name) {
     return true;
 }
 
+bool writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << "rescomp: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
 int usage() {
-    std::cerr << "usage: rescomp -o <out.cpp> [--strings <file>]... [--menus <file>]... "
-                 "[--image <id>:<name>:<png>]...\n";
+    std::cerr << "usage: rescomp [-o <out.cpp>] [--ids <out.h>] [--strings <file>]... "
+                 "[--other-strings <file>]... [--menus <file>]... [--image <id>:<name>:<png>]...\n";
     return 2;
 }
 
@@ -50,7 +65,10 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::string output;
+    std::string idHeader;
     rescomp::StringTable strings;
+    rescomp::StringNames names;
+    std::vector<rescomp::OtherTable> others;
     std::vector<rescomp::MenuResource> menus;
     std::vector<rescomp::ImageInput> images;
     for (int i = 1; i < argc; ++i) {
@@ -61,6 +79,10 @@ int main(int argc, char** argv) {
         std::string value = argv[++i];
         if (arg == "-o") {
             output = value;
+            continue;
+        }
+        if (arg == "--ids") {
+            idHeader = value;
             continue;
         }
         if (arg == "--image") {
@@ -84,7 +106,7 @@ int main(int argc, char** argv) {
             images.push_back(std::move(image));
             continue;
         }
-        if (arg != "--strings" && arg != "--menus") {
+        if (arg != "--strings" && arg != "--other-strings" && arg != "--menus") {
             return usage();
         }
         std::string source;
@@ -93,12 +115,18 @@ int main(int argc, char** argv) {
             return 1;
         }
         try {
-            if (arg == "--strings") {
-                for (auto& [id, text] : rescomp::parseStringTable(source)) {
+            if (arg == "--other-strings") {
+                others.push_back({value, rescomp::parseStringTable(source)});
+            } else if (arg == "--strings") {
+                rescomp::StringNames fileNames;
+                for (auto& [id, text] : rescomp::parseStringTable(source, &fileNames)) {
                     if (!strings.emplace(id, text).second) {
                         throw rescomp::ResourceError(
                             0, "string id " + std::to_string(id) + " is defined in two files");
                     }
+                }
+                for (auto& [id, name] : fileNames) {
+                    names.emplace(id, std::move(name));
                 }
             } else {
                 for (auto& menu : rescomp::parseMenus(source)) {
@@ -110,22 +138,32 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (output.empty()) {
+    if (output.empty() && idHeader.empty()) {
         return usage();
     }
-    std::ostringstream generated;
-    try {
-        rescomp::writeResourceSource(generated, strings, menus, images);
-    } catch (const std::exception& e) {
-        std::cerr << "rescomp: " << e.what() << "\n";
-        return 1;
+    if (!output.empty()) {
+        std::ostringstream generated;
+        try {
+            rescomp::writeResourceSource(generated, strings, menus, images);
+        } catch (const std::exception& e) {
+            std::cerr << "rescomp: " << e.what() << "\n";
+            return 1;
+        }
+        if (!writeFile(output, generated.str())) {
+            return 1;
+        }
     }
-    std::ofstream out(output, std::ios::binary | std::ios::trunc);
-    out << generated.str();
-    out.close();
-    if (!out) {
-        std::cerr << "rescomp: cannot write " << output << "\n";
-        return 1;
+    if (!idHeader.empty()) {
+        std::ostringstream generated;
+        try {
+            rescomp::writeIdHeader(generated, strings, names, others, menus);
+        } catch (const std::exception& e) {
+            std::cerr << "rescomp: " << e.what();
+            return 1;
+        }
+        if (!writeFile(idHeader, generated.str())) {
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,23 +1,18 @@
-# Fails when the program asks for a string-table text that the Czech or the Slovak table lacks
-# (the program would show "???"), when the two tables do not hold the same ids, or when the
-# Slovak menus (resources/menus/sk/) are not the built-in Czech ones (resources/menus/) in other
-# words: a menu missing from one of them, or a menu whose items, ids or order differ.
+# Fails when the Czech and the Slovak string tables do not hold the same ids, or when the Slovak
+# menus (resources/menus/sk/) are not the built-in Czech ones (resources/menus/) in other words:
+# a menu missing from one of them, or a menu whose items, ids or order differ. (That every text
+# the program names is in both tables is checked by the resource compiler when it writes the
+# header of resource ids: the code cannot name a text any other way.)
 #
 #   cmake -DSOURCE_DIR=<repository> -P tests/app/StringIdCheck.cmake
-#
-# The ids the code uses are read from the sources of app/ in the two forms it names them:
-#   loadResString(...)          every number in the argument (a literal id, or a choice of two)
-#   k...Text... = N / = {N, ...}  a constant or a table of constants whose name says it holds
-#                                 texts (control, view and menu ids ending in Id, ViewId, Menu,
-#                                 Length or PPC are not texts)
 cmake_minimum_required(VERSION 3.25)
 if(NOT SOURCE_DIR)
     message(FATAL_ERROR "StringIdCheck: pass -DSOURCE_DIR=<repository>")
 endif()
 
-# The ids of a string table: the number that starts each text line.
+# The ids of a string table: the number that starts each text line (before an optional name).
 function(_table_ids file out)
-    file(STRINGS ${file} _lines REGEX "^[0-9]+ \"")
+    file(STRINGS ${file} _lines REGEX "^[0-9]+ ([A-Z][A-Za-z0-9]* )?\"")
     set(_ids "")
     foreach(line ${_lines})
         string(REGEX MATCH "^[0-9]+" _id "${line}")
@@ -26,58 +21,10 @@ function(_table_ids file out)
     set(${out} ${_ids} PARENT_SCOPE)
 endfunction()
 
-# Every number of at least three digits in a text.
-function(_numbers text out)
-    string(REGEX MATCHALL "[0-9][0-9][0-9]+" _found "${text}")
-    set(${out} ${_found} PARENT_SCOPE)
-endfunction()
-
 _table_ids(${SOURCE_DIR}/resources/strings/cs.txt _czech)
 _table_ids(${SOURCE_DIR}/resources/strings/sk.txt _slovak)
 
-file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp)
-set(_used "")
-set(_where "")
-foreach(file ${_files})
-    file(READ ${SOURCE_DIR}/${file} _source)
-    string(REGEX MATCHALL "loadResString\\([^)]*\\)" _calls "${_source}")
-    string(REGEX MATCHALL "[ \t]k[A-Za-z0-9]*Texts?[A-Za-z0-9]*[ \t]*(\\[[0-9]*\\])?[ \t]*=[ \t]*({[0-9, \t\n]*}|[0-9]+)"
-           _constants "${_source}")
-    foreach(found ${_calls} ${_constants})
-        string(REGEX MATCH "k[A-Za-z0-9]*" _name "${found}")
-        if(_name MATCHES "(Id|Menu|Length|PPC)$")
-            continue()
-        endif()
-        _numbers("${found}" _ids)
-        foreach(id ${_ids})
-            list(APPEND _used ${id})
-            list(APPEND _where "${id}:${file}")
-        endforeach()
-    endforeach()
-endforeach()
-list(REMOVE_DUPLICATES _used)
-
 set(_faults "")
-foreach(id ${_used})
-    set(_missing "")
-    if(NOT id IN_LIST _czech)
-        list(APPEND _missing cs.txt)
-    endif()
-    if(NOT id IN_LIST _slovak)
-        list(APPEND _missing sk.txt)
-    endif()
-    if(_missing)
-        set(_files_of "")
-        foreach(entry ${_where})
-            if(entry MATCHES "^${id}:")
-                string(REGEX REPLACE "^[0-9]+:" "" _file "${entry}")
-                list(APPEND _files_of ${_file})
-            endif()
-        endforeach()
-        list(REMOVE_DUPLICATES _files_of)
-        string(APPEND _faults "  ${id} (used in ${_files_of}) is missing from ${_missing}\n")
-    endif()
-endforeach()
 foreach(id ${_czech})
     if(NOT id IN_LIST _slovak)
         string(APPEND _faults "  ${id} is in cs.txt but not in sk.txt\n")
@@ -145,8 +92,8 @@ _compare_menus(${SOURCE_DIR}/resources/menus ${SOURCE_DIR}/resources/menus/sk _m
 string(APPEND _faults "${_menu_faults}")
 
 if(_faults)
-    message(FATAL_ERROR "Texts or menus the program asks for are missing from a language:\n${_faults}")
+    message(FATAL_ERROR "The languages' texts or menus disagree:\n${_faults}")
 endif()
-list(LENGTH _used _count)
-message(STATUS "StringIdCheck: the ${_count} text ids the program uses are in cs.txt and sk.txt, "
+list(LENGTH _czech _count)
+message(STATUS "StringIdCheck: cs.txt and sk.txt hold the same ${_count} text ids, "
                "and the Slovak menus are the Czech ones")

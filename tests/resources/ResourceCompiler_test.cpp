@@ -1,4 +1,5 @@
 #include "resources/compiler/GeneratedSource.h"
+#include "resources/compiler/IdHeader.h"
 #include "resources/compiler/MenuSource.h"
 #include "resources/compiler/ResourceError.h"
 #include "resources/compiler/StringTableSource.h"
@@ -55,6 +56,9 @@ TEST(StringTableSource, RejectsMalformedLines) {
         {"12 \"\xED\xA0\x80\"", 1, "invalid UTF-8"},  // a surrogate
         {"12 \"\xFF\"", 1, "invalid UTF-8"},
         {"12 \"a\tb\"", 1, "control character"},
+        {"12 Warn-ing \"a\"", 1, "only letters and digits"},
+        {"12 Warning Caption \"a\"", 1, "quoted text is missing"},
+        {"12 Warning \"a\"\n13 Warning \"b\"", 2, "given to two texts"},
     };
     for (const BadSource& c : cases) {
         try {
@@ -66,6 +70,88 @@ TEST(StringTableSource, RejectsMalformedLines) {
                 << c.source << " -> " << e.what();
         }
     }
+}
+
+TEST(StringTableSource, NamesAreOptionalAndLeaveTheTextsAlone) {
+    rescomp::StringNames names;
+    rescomp::StringTable named = parseStringTable(
+        "344 Warning \"Upozorn\xC4\x9Bn\xC3\xAD\"\n"
+        "345 \"p\xC5\x99"
+        "esun\"\n"
+        "12337 ProgramVersion2 \"2.3.5 beta\"  # comment\n",
+        &names);
+    rescomp::StringTable plain = parseStringTable(
+        "344 \"Upozorn\xC4\x9Bn\xC3\xAD\"\n345 \"p\xC5\x99"
+        "esun\"\n12337 \"2.3.5 beta\"\n");
+    EXPECT_EQ(named, plain);
+    EXPECT_EQ(names, (rescomp::StringNames{{344, "Warning"}, {12337, "ProgramVersion2"}}));
+}
+
+TEST(IdHeader, WritesNamedTextsInIdOrder) {
+    rescomp::StringNames names;
+    rescomp::StringTable czech =
+        parseStringTable("344 Warning \"a\"\n128 ProgramTitle \"b\"\n5 \"c\"\n", &names);
+    std::ostringstream out;
+    rescomp::writeIdHeader(out, czech, names, {{"sk.txt", czech}});
+    const std::string header = out.str();
+    EXPECT_NE(header.find("#pragma once"), std::string::npos);
+    const std::size_t title =
+        header.find("inline constexpr std::uint32_t kTextProgramTitle = 128;");
+    const std::size_t warning = header.find("inline constexpr std::uint32_t kTextWarning = 344;");
+    ASSERT_NE(title, std::string::npos) << header;
+    ASSERT_NE(warning, std::string::npos) << header;
+    EXPECT_LT(title, warning);
+    EXPECT_EQ(header.find("= 5;"), std::string::npos) << "an unnamed text gets no constant";
+}
+
+TEST(IdHeader, RefusesANamedTextMissingFromAnotherLanguage) {
+    rescomp::StringNames names;
+    rescomp::StringTable czech =
+        parseStringTable("344 Warning \"a\"\n128 ProgramTitle \"b\"\n5 \"c\"\n", &names);
+    // The Slovak table lacks 344, which the program names; 5, unnamed, may be missing too.
+    rescomp::StringTable slovak = parseStringTable("128 \"b\"\n");
+    std::ostringstream out;
+    try {
+        rescomp::writeIdHeader(out, czech, names, {{"sk.txt", slovak}});
+        ADD_FAILURE() << "accepted a named text missing from sk.txt";
+    } catch (const std::invalid_argument& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("Warning (344) is missing from sk.txt"), std::string::npos)
+            << message;
+        EXPECT_EQ(message.find("ProgramTitle"), std::string::npos) << message;
+    }
+    EXPECT_TRUE(out.str().empty()) << "no half-written header";
+}
+
+TEST(IdHeader, NamesMenusAndCommandsAndRefusesANameForTwoIds) {
+    const std::vector<rescomp::MenuResource> menus = parseMenus(
+        "menu 351 DataTouch\n"
+        "command 32786 Back \"Zp\xC4\x9Bt\"\n"
+        "popup 402 \"Menu\"\n"
+        "    command 32787 UpdatePage \"Aktualizace dat\"\n"
+        "    command 32788 \"Sta\xC5\xBE"
+        "en\xC3\xAD dat\"\n"
+        "end\n"
+        "end\n"
+        "menu 157\n"
+        "command 32786 Options \"Zp\xC4\x9Bt\"\n"  // the same id, another command
+        "command 32787 UpdatePage \"Aktualizace\"\n"
+        "end\n");
+    EXPECT_EQ(menus[0].name, "DataTouch");
+    EXPECT_EQ(menus[0].entries[1].children[0].name, "UpdatePage");
+    EXPECT_EQ(menus[1].name, "");
+    std::ostringstream out;
+    rescomp::writeIdHeader(out, {}, {}, {}, menus);
+    const std::string header = out.str();
+    for (const char* line : {"kMenuDataTouch = 351;", "kCommandBack = 32786;",
+                             "kCommandOptions = 32786;", "kCommandUpdatePage = 32787;"}) {
+        EXPECT_NE(header.find(line), std::string::npos) << line << "\n" << header;
+    }
+    EXPECT_EQ(header.find("32788"), std::string::npos) << header;
+
+    const std::vector<rescomp::MenuResource> clash =
+        parseMenus("menu 351\ncommand 32786 Back \"a\"\ncommand 32779 Back \"b\"\nend\n");
+    EXPECT_THROW(rescomp::writeIdHeader(out, {}, {}, {}, clash), std::invalid_argument);
 }
 
 TEST(MenuSource, BuildsNestedMenus) {

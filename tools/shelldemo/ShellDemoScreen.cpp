@@ -23,6 +23,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 
@@ -138,7 +139,7 @@ public:
         hint_.ShowHintForControl(edit_.handle(), u"Zadejte<*b*>výchozí<*b*>zastávku", 600000, 0,
                                  0, 0, 0, true);
         hint_.ShowHint(true);
-        addMenuBar(frame_, kMessageTextMenu);
+        addMenuBar(frame_, kMenuMessageText);
     }
     ~BlocksScreen() override {
         destroy();
@@ -191,10 +192,10 @@ public:
     }
     platform::WindowHandle window() const override { return frame_; }
     void showView(int viewId, int menuId) override {
-        ui::showWindow(view_.handle(), viewId == kImageMessageBoxViewId ? ui::SW_SHOW : ui::SW_HIDE);
+        ui::showWindow(view_.handle(), viewId == kViewMessageBox ? ui::SW_SHOW : ui::SW_HIDE);
         platform::shell::closeMenuPopups();
-        const std::uint32_t menu = menuId == kOwnMenu ? kMessageTextMenu : static_cast<std::uint32_t>(menuId);
-        if (viewId == kImageMessageBoxViewId) {
+        const std::uint32_t menu = menuId == kOwnMenu ? kMenuMessageText : static_cast<std::uint32_t>(menuId);
+        if (viewId == kViewMessageBox) {
             const platform::WindowHandle bar = platform::shell::findMenuBar(frame_);
             if (bar != platform::kNullWindow) {
                 if (const auto* source = platform::resources::findMenuTemplate(menu)) {

@@ -1,5 +1,6 @@
 #include "tools/uidrive/ScriptRunner.h"
 #include "tools/uidrive/EndHold.h"
+#include "tools/uidrive/IdNames.h"
 #include "tools/uidrive/SweepSteps.h"
 #include "tools/uidrive/TabSteps.h"
 
@@ -732,7 +733,9 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
     } else if (op == "text" && need(1)) {
         kit_.type(utf16(w[1]));
     } else if (op == "command" && need(1)) {
-        platform::sendMessage(frameWindow(), ui::WM_COMMAND, static_cast<std::uintptr_t>(number(1)), 0);
+        const auto command = commandId(w[1]);
+        if (!command) return "no command named " + w[1];
+        platform::sendMessage(frameWindow(), ui::WM_COMMAND, static_cast<std::uintptr_t>(*command), 0);
     } else if (op.starts_with("gps")) {
         if (const std::string failed = gpsStep(w); !failed.empty())
             return failed;
@@ -811,7 +814,9 @@ std::string ScriptRunner::step(const std::vector<std::string>& w, std::ostream& 
     } else if (op == "expect-view" && need(1)) {
         pelorvant::cTabPage* page = activePage();
         if (page == nullptr) return "no tab page";
-        if (page->currentViewId != number(1)) return "the view is " + std::to_string(page->currentViewId);
+        const auto view = viewId(w[1]);
+        if (!view) return "no view named " + w[1];
+        if (page->currentViewId != *view) return "the view is " + std::to_string(page->currentViewId);
     } else if (op == "expect-text" && need(1)) {
         const std::string dump = dumpVisible(frameWindow());
         if (dump.find(w[1]) == std::string::npos) return "no visible text \"" + w[1] + "\" in\n" + dump;

@@ -12,15 +12,11 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
 namespace ui = platform::ui;
-
-namespace {
-// The program's version as the About box shows it.
-constexpr std::uint32_t kTextVersion = 12337;
-}  // namespace
 
 ProgramFolders usersProgramFolders() {
     return {getProgramFolder(), defaultDataFolder(), platform::services::defaultConfigHome()};
@@ -41,7 +37,7 @@ int CoreSteps::runMessageLoop() { return ui::runMessageLoop(); }
 
 void CoreSteps::createSettings() {
     settings_ = std::make_unique<AppSettings>();
-    settings_->versionText = platform::resources::loadResString(kTextVersion);
+    settings_->versionText = platform::resources::loadResString(kTextProgramVersion);
     settings_->buildNumber = 11;
     context_.settings = settings_.get();
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -34,13 +35,6 @@ Rect frameArea() {
     const auto size = ui::screenSize();
     return Rect{0, 0, size.width, size.height};
 }
-
-// "Nepodařilo se vytvořit hlavní rámec aplikace", "... hlavní okno aplikace".
-constexpr std::uint32_t kTextFrameNotMade = 12100;
-constexpr std::uint32_t kTextHostNotMade = 12101;
-// The menu bar could not be made, or its menu was not found.
-constexpr std::uint32_t kTextMenuBarNotCreated = 12306;
-constexpr std::uint32_t kTextMenuBarNotFilled = 12307;
 
 int usableHeight(int clientHeight) { return clientHeight - ui::systemMetrics().captionHeight; }
 
@@ -61,7 +55,7 @@ void cTabFrame::createFrame(std::u16string_view title) {
     ui::CreateParams params = shellCreateParams(ui::WS_VISIBLE, frameArea(), platform::kNullWindow, 0);
     params.text = std::u16string(title);
     if (!create(params)) throw ExceptionExit(kTextFrameNotMade);
-    const auto* source = platform::resources::findMenuTemplate(kMainMenu);
+    const auto* source = platform::resources::findMenuTemplate(kMenuSetChoice);
     menuBar_ = source ? platform::shell::createMenuBar(handle(), platform::shell::menuFromTemplate(*source))
                       : platform::kNullWindow;
     if (menuBar_ == platform::kNullWindow) throw ExceptionExit(kTextFrameNotMade);

@@ -8,6 +8,7 @@
 #include "app/shell/ImageStrip.h"
 
 #include "platform/ui/WindowObject.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 #include <string>
@@ -20,11 +21,6 @@ class cTabFrame;
 inline constexpr std::uintptr_t kTabHostId = 0xE900;
 inline constexpr std::uintptr_t kTabAddButtonId = 2053;
 inline constexpr int kMaxTabs = 10;
-inline constexpr std::uint32_t kTextNewTab = 167;
-inline constexpr std::uint32_t kTextTooManyTabs = 129;
-inline constexpr std::uint32_t kTextCloseTabCaption = 133;
-inline constexpr std::uint32_t kTextLastTab = 134;
-inline constexpr std::uint32_t kTextCloseTab = 135;
 
 class cTabHost : public platform::ui::WindowObject {
 public:

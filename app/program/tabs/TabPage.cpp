@@ -14,6 +14,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -108,9 +109,6 @@ MsgResult cTabPage::OnCreate(std::uintptr_t, std::intptr_t lParam) {
 
 namespace {
 
-constexpr std::uint32_t kCommandOptions = 32786;
-constexpr std::uint32_t kCommandUpdateOptions = 32810;
-
 }  // namespace
 
 cOptionsFrame& cTabPage::getOptionsFrame() {
@@ -120,7 +118,7 @@ cOptionsFrame& cTabPage::getOptionsFrame() {
         optionsFrame->createFrame(handle(), ui::getClientRect(handle()));
         ui::setWindowText(optionsFrame->handle(), u"OptionsFrame");
         viewById[kViewOptions] = optionsFrame.get();
-        menuById[kViewOptions] = kOptionsMenu;
+        menuById[kViewOptions] = kMenuOptions;
     }
     return *optionsFrame;
 }
@@ -128,7 +126,7 @@ cOptionsFrame& cTabPage::getOptionsFrame() {
 void cTabPage::openOptions(bool updatePage) {
     cOptionsFrame& options = getOptionsFrame();
     options.refreshFor(setIndex_);
-    showView(kViewOptions, kOptionsMenu);
+    showView(kViewOptions, kMenuOptions);
     if (updatePage) options.ShowUpdateSettings();
 }
 
@@ -140,16 +138,16 @@ void cTabPage::createWizard() {
         wizardFrame->createFrame(handle(), ui::getClientRect(handle()));
         ui::setWindowText(wizardFrame->handle(), u"WizardFrame");
         viewById[kViewWizard] = wizardFrame.get();
-        menuById[kViewWizard] = kWizardMenu;
+        menuById[kViewWizard] = kMenuWizard;
     }
     wizardFrame->Refresh();
-    showView(kViewWizard, kWizardMenu);
+    showView(kViewWizard, kMenuWizard);
 }
 
 void cTabPage::switchTo(int viewId, int menuId) {
-    int defaultMenu = kMainMenu;
+    int defaultMenu = kMenuSetChoice;
     if (viewId == kChoicePopupMenuView) {
-        createMenuBarForView(kChoicePopupMenu);
+        createMenuBarForView(kMenuChoicePopup);
         return;
     }
     cBaseView* view = viewOf(viewId);
@@ -158,7 +156,7 @@ void cTabPage::switchTo(int viewId, int menuId) {
     activeView = view;
     const int menu = menuId < 0 ? defaultMenu : menuId;
     createMenuBarForView(menu);
-    if (menu == kChoicePopupMenu) return;
+    if (menu == kMenuChoicePopup) return;
     frame_.applyViewFlags(view->doneButton, view->showStrip);
     view->OnViewActivate();
 }

@@ -90,7 +90,7 @@ public:
     cBaseView* activeView = nullptr;
     int currentMenu = 128;
     int pageIndex = 0;
-    int currentViewId = 4025;
+    int currentViewId = kViewSetChoice;
 
     const platform::ui::MessageMapBase& messageMap() const override;
     bool routeCommand(std::uint32_t id, std::uint32_t code) override;

@@ -2,15 +2,13 @@
 
 #include "app/core/CountryTables.h"
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 namespace {
 
 using platform::resources::loadResString;
 
-constexpr std::uint32_t kTextUpdateAll = 180;
-constexpr std::uint32_t kTextUpdateLoaded = 303;
-constexpr std::uint32_t kTextDetailed = 150;
 constexpr std::int16_t kCountryIds[] = {1000, 2000};
 
 // One country's group, after a separator when the list already holds a group.

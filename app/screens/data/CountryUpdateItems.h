@@ -16,7 +16,6 @@ namespace pelorvant {
 
 inline constexpr std::uint32_t kCountryCommandFirst = 1000;
 inline constexpr std::uint32_t kCountryCommandLast = 96000;
-inline constexpr std::uint32_t kCountryPlaceholder = 32814;
 
 struct CountryMenuItem {
     bool separator = false;

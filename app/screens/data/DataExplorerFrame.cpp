@@ -6,6 +6,7 @@
 #include "app/screens/progress/TabServices.h"
 #include "app/shell/FatalError.h"
 #include "app/shell/LayoutFlags.h"
+#include "app/shell/ViewTable.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/Controls.h"
 #include "platform/core/MessageLoop.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -24,15 +26,13 @@ using platform::MsgResult;
 
 namespace {
 
-constexpr int kViewSetChoice = 4025;
-
 }  // namespace
 
 cDataExplorerFrame::cDataExplorerFrame(ProgramContext& context)
     : cDataFileList(context), updateRequest_(context) {}
 
 bool cDataExplorerFrame::createExplorerView(platform::WindowHandle tabPage, const Rect& rect) {
-    return createView(tabPage, rect, kDataExplorerViewId);
+    return createView(tabPage, rect, kViewDataExplorer);
 }
 
 void cDataExplorerFrame::ActivateView(int returnView, int returnMenu) {
@@ -63,7 +63,7 @@ void cDataExplorerFrame::fillUpdatePopup() {
 void cDataExplorerFrame::countryCommandClick(std::uint32_t id) {
     if (TabServices* tab = parentTabServices(handle()))
         updateRequest_.start(static_cast<std::int32_t>(id - kCountryCommandFirst),
-                             kDataExplorerViewId, *tab, handle(), dataView);
+                             kViewDataExplorer, *tab, handle(), dataView);
 }
 
 MsgResult cDataExplorerFrame::OnUpdateCheckDone(std::uintptr_t fetched, std::intptr_t) {
@@ -86,7 +86,7 @@ const ui::MessageMapBase& cDataExplorerFrame::messageMap() const {
     static const auto map =
         ui::MessageMap<cDataExplorerFrame>(&cDataFileList::messageMap())
             // Before the country commands, whose range spans these ids.
-            .command(kCommandDeleteMarked, &cDataExplorerFrame::DeleteMarked)
+            .command(kCommandDeleteSelected, &cDataExplorerFrame::DeleteMarked)
             .command(kDeleteButtonId, &cDataExplorerFrame::DeleteMarked)
             .command(kCommandBack, &cDataExplorerFrame::menuBackClick)
             .commandRange(kCountryCommandFirst, kCountryCommandLast,

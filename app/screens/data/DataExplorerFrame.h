@@ -5,10 +5,9 @@
 // when it is shown).
 #include "app/screens/data/DataFileList.h"
 #include "app/screens/data/UpdateRequest.h"
+#include "app/shell/ViewTable.h"
 
 namespace pelorvant {
-
-inline constexpr int kDataExplorerViewId = 4041;
 
 class cDataFrame;
 
@@ -44,7 +43,7 @@ private:
     void fillUpdatePopup();
 
     UpdateRequest updateRequest_;
-    int returnView_ = 4025;
+    int returnView_ = kViewSetChoice;
     int returnMenu_ = -1;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/shell/ShellMessages.h"
+#include "resources/ResourceIds.h"
 
 #include <filesystem>
 
@@ -20,12 +21,6 @@ using platform::MsgResult;
 using platform::resources::loadResString;
 
 namespace {
-
-constexpr std::uint32_t kTextDeleteQuestion = 407;
-constexpr std::uint32_t kTextDeleteSelectedQuestion = 12420;
-constexpr std::uint32_t kTextDeleteButton = 406;
-constexpr std::uint32_t kTextWarning = 344;
-constexpr std::uint32_t kTextDroppedSets = 12326;
 
 // Told when a deleted file was part of a loaded set.
 std::u16string droppedSetsText(const std::vector<std::u16string>& names) {

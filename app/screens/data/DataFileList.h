@@ -6,7 +6,6 @@
 
 namespace pelorvant {
 
-inline constexpr std::uint32_t kCommandDeleteMarked = 32813;
 inline constexpr std::uintptr_t kDeleteButtonId = 2056;
 
 class cDataFileList : public cDataPage {

@@ -10,6 +10,7 @@
 #include "app/shell/FatalError.h"
 #include "app/shell/LayoutFlags.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/ViewTable.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/Controls.h"
 #include "platform/controls/ListView.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -31,18 +33,6 @@ using platform::MsgResult;
 using platform::resources::loadResString;
 
 namespace {
-
-constexpr int kViewProgress = 4029;
-constexpr std::uint32_t kTextNothingNew = 288;
-constexpr std::uint32_t kTextAllCurrent = 292;
-constexpr std::uint32_t kTextNewProgram = 435;
-constexpr std::uint32_t kTextNewProgramWhere = 436;
-constexpr std::uint32_t kTextUpdateButton = 293;
-constexpr std::uint32_t kTextDownloadButton = 291;
-constexpr std::uint32_t kTextUpdateTab = 294;
-constexpr std::uint32_t kTextDownloadTab = 295;
-constexpr std::uint32_t kTextProgramTitle = 128;
-constexpr std::uint32_t kTextError = 162;
 
 void showBox(std::u16string_view text) {
     platform::shell::messageBox(mainFrameWindow(), text, loadResString(kTextProgramTitle),
@@ -62,7 +52,7 @@ cDataFrame::cDataFrame(ProgramContext& context)
                 false, {kTextUpdateTab, kTextDownloadTab}) {}
 
 bool cDataFrame::createDataView(platform::WindowHandle tabPage, const Rect& rect) {
-    return createView(tabPage, rect, kDataViewId);
+    return createView(tabPage, rect, kViewData);
 }
 
 void cDataFrame::ActivateView(std::int32_t language, int returnView) {
@@ -94,7 +84,7 @@ MsgResult cDataFrame::OnUpdateCheckDone(std::uintptr_t fetched, std::intptr_t) {
     }
     showPage(0);
     if (tab)
-        tab->showView(kDataViewId, pageMenu());
+        tab->showView(kViewData, pageMenu());
     return 0;
 }
 
@@ -118,7 +108,7 @@ void cDataFrame::showPage(int which) {
 int cDataFrame::pageMenu() const {
     if (!isKeypad())
         return -1;
-    return page == 0 ? kDataUpdateMenu : kDataDownloadMenu;
+    return page == 0 ? kMenuDataUpdateList : kMenuDataDownloadList;
 }
 
 void cDataFrame::switchPage(int which) {
@@ -127,7 +117,7 @@ void cDataFrame::switchPage(int which) {
         return;
     switchingMenu_ = true;
     if (TabServices* tab = parentTabServices(handle()))
-        tab->showView(kDataViewId, pageMenu());
+        tab->showView(kViewData, pageMenu());
     switchingMenu_ = false;
 }
 
@@ -172,7 +162,7 @@ void cDataFrame::download(std::vector<ChosenFile> files) {
     if (tab == nullptr)
         return;
     tab->showView(kViewProgress, -1);
-    tab->progressView().startDownload(std::move(files), shown().dir, kDataViewId);
+    tab->progressView().startDownload(std::move(files), shown().dir, kViewData);
 }
 
 void cDataFrame::startUpdate() {

@@ -7,21 +7,16 @@
 #include "app/screens/data/DataPage.h"
 #include "app/screens/data/DownloadList.h"
 #include "app/screens/data/UpdateList.h"
+#include "app/shell/ViewTable.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 #include <vector>
 
 namespace pelorvant {
 
-inline constexpr int kDataViewId = 4040;
-inline constexpr std::uint32_t kCommandUpdatePage = 32787;
-inline constexpr std::uint32_t kCommandDownloadPage = 32788;
-inline constexpr std::uint32_t kCommandStartUpdate = 32796;
-inline constexpr std::uint32_t kCommandStartDownload = 32797;
 inline constexpr std::uintptr_t kUpdateButtonId = 2055;
 inline constexpr std::uintptr_t kDownloadButtonId = 2056;
-inline constexpr int kDataUpdateMenu = 352;    // keypad, the update page
-inline constexpr int kDataDownloadMenu = 353;  // keypad, the download page
 
 class cDataFrame : public cDataPage {
 public:
@@ -67,7 +62,7 @@ private:
     void OnTabChange(const platform::ui::NotifyHeader& header, platform::MsgResult& result);
     int pageMenu() const;
 
-    int returnView_ = 4025;
+    int returnView_ = kViewSetChoice;
     bool switchingMenu_ = false;  // the view is shown again for its page's menu bar
 };
 

@@ -16,7 +16,6 @@ namespace pelorvant {
 
 inline constexpr std::uintptr_t kDataListId = 2034;
 inline constexpr std::uintptr_t kDataTabControlId = 2054;
-inline constexpr std::uint32_t kCommandBack = 32786;
 
 struct DataPageButton {
     std::uint32_t text = 0;  // string-table id

@@ -4,6 +4,7 @@
 #include "app/core/LabelPlainText.h"
 #include "app/core/TextConversion.h"
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
@@ -11,11 +12,6 @@ namespace pelorvant {
 namespace {
 
 using platform::resources::loadResString;
-
-constexpr std::uint32_t kTextVersion = 325;
-constexpr std::uint32_t kTextSize = 326;
-constexpr std::uint32_t kTextPlace = 408;
-constexpr std::uint32_t kTextKilobytes = 12331;
 
 std::u16string heightMark(int height) {
     return u"<*" + fromUtf8(std::to_string(height)) + u"*>";

@@ -13,15 +13,13 @@
 
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBox.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
 namespace {
 
 using platform::resources::loadResString;
-
-constexpr std::uint32_t kTextAllCurrent = 292;
-constexpr std::uint32_t kTextProgramTitle = 128;
 
 void showInformation(std::u16string_view text) {
     platform::shell::messageBox(mainFrameWindow(), text, loadResString(kTextProgramTitle),

@@ -6,6 +6,7 @@
 #include "app/screens/navigation/NavigationGeometry.h"
 #include "app/screens/progress/TabServices.h"
 #include "app/shell/ShellException.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/core/MessageLoop.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
@@ -26,9 +28,6 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr std::uint32_t kTextRefit = 438;
-constexpr std::uint32_t kTextDirection = 439;
-constexpr std::uint32_t kTextReceiverGone = 440;
 constexpr std::uintptr_t kStaticId = 646;
 constexpr Rect kStart{0, 0, 10, 10};
 
@@ -125,7 +124,7 @@ void cGPSNavigFormView::showStop(int view, int argument, std::int32_t stop, std:
     arrow.setAngle(kNoAngle);
     distance = -1;
     showDistance(distance);
-    if (receiver != nullptr) receiver->start(kViewGpsNavigationId, returnView, returnArgument, handle());
+    if (receiver != nullptr) receiver->start(kViewGpsNavigation, returnView, returnArgument, handle());
 }
 
 void cGPSNavigFormView::showDistance(double metres) {
@@ -165,7 +164,7 @@ MsgResult cGPSNavigFormView::OnNoFix(std::uintptr_t, std::intptr_t) {
 }
 
 MsgResult cGPSNavigFormView::OnStopped(std::uintptr_t, std::intptr_t) {
-    platform::shell::messageBox(handle(), loadResString(kTextReceiverGone), loadResString(344),
+    platform::shell::messageBox(handle(), loadResString(kTextReceiverGone), loadResString(kTextWarning),
                                 platform::shell::MB_OK | platform::shell::MB_ICONWARNING);
     return 0;
 }
@@ -185,7 +184,7 @@ const ui::MessageMapBase& cGPSNavigFormView::messageMap() const {
                                 .message(WM_GPS_POSITION, &cGPSNavigFormView::OnPosition)
                                 .message(WM_GPS_NOFIX, &cGPSNavigFormView::OnNoFix)
                                 .message(WM_GPS_STOPPED, &cGPSNavigFormView::OnStopped)
-                                .command(kCommandNavigationOk, &cGPSNavigFormView::menuOk)
+                                .command(kCommandOk, &cGPSNavigFormView::menuOk)
                                 .command(platform::shell::IDOK, &cGPSNavigFormView::menuOk)
                                 .command(kRefitButtonId, &cGPSNavigFormView::menuRefit);
     return map;

@@ -10,6 +10,7 @@
 #include "app/shell/ImageButton.h"
 #include "app/shell/ImageLabel.h"
 #include "app/shell/ImageStatic.h"
+#include "app/shell/ViewTable.h"
 
 #include <string>
 
@@ -18,8 +19,6 @@ namespace pelorvant {
 inline constexpr std::uintptr_t kRefitButtonId = 2055;
 inline constexpr std::uintptr_t kNavigationLabelId = 125;
 inline constexpr std::uintptr_t kNavigationMapId = 646;
-inline constexpr std::uint32_t kCommandNavigationOk = 32775;
-inline constexpr int kViewGpsNavigationId = 4045;
 
 class cGPSNavigFormView : public cBaseView {
 public:

@@ -11,6 +11,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,6 @@ namespace draw = platform::draw;
 
 namespace {
 
-constexpr std::uint32_t kTextNoMap = 437;
 // Engine pixels are kept this far from the centre at most, so that nothing overflows when the
 // map adds its own offsets; such points lie far outside any control anyway.
 constexpr int kFarAway = 1000000;

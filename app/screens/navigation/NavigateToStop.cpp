@@ -2,19 +2,17 @@
 
 #include "app/screens/navigation/GPSNavigFormView.h"
 #include "app/shell/FatalError.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBox.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
 namespace {
 
-constexpr int kViewResults = 4026;
 constexpr std::uint16_t kNoStop = 0xFFFF;
-constexpr std::uint32_t kTextNoStopPositions = 434;
-constexpr std::uint32_t kTextProgramTitle = 128;
-constexpr std::uint32_t kTextHeaderNotFound = 12325;
 
 void tell(std::u16string_view text) {
     platform::shell::messageBox(mainFrameWindow(), text, platform::resources::loadResString(kTextProgramTitle),

@@ -3,6 +3,7 @@
 #include "app/core/LabelPlainText.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +57,8 @@ std::u16string distanceText(double metres) {
 std::u16string navigationMarkup(int fontHeight, std::u16string_view targetName, double metres) {
     using platform::resources::loadResString;
     const std::u16string size = asciiText(std::to_string(static_cast<int>(fontHeight * 0.8)));
-    return u"<*" + size + u"*><*b*>" + loadResString(441) + u"<*b*> " + plainLabelText(targetName) + u"\r<*b*>" +
-           loadResString(442) + u"<*b*> " + distanceText(metres);
+    return u"<*" + size + u"*><*b*>" + loadResString(kTextTargetStop) + u"<*b*> " + plainLabelText(targetName) + u"\r<*b*>" +
+           loadResString(kTextDistanceMetres) + u"<*b*> " + distanceText(metres);
 }
 
 int arrowAngle(double direction, int heading) {

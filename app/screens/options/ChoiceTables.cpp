@@ -1,6 +1,7 @@
 #include "app/screens/options/ChoiceTables.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -8,37 +9,50 @@ namespace {
 
 // Each row: the string-table id of the text it shows, the value it stands for.
 constexpr ChoiceRow kIntervals[] = {
-    {211, 60}, {212, 120}, {213, 180}, {214, 240},
-    {215, 300}, {216, 360}, {217, 420}, {218, 480},
-    {219, 600}, {220, 720}, {221, 1080}, {222, 1440},
-    {223, 2880}, {224, 4320}, {225, 5760}, {226, 7200},
+    {kTextHours1, 60},   {kTextHours2, 120},  {kTextHours3, 180},   {kTextHours4, 240},
+    {kTextHours5, 300},  {kTextHours6, 360},  {kTextHours7, 420},   {kTextHours8, 480},
+    {kTextHours10, 600}, {kTextHours12, 720}, {kTextHours18, 1080}, {kTextDays1, 1440},
+    {kTextDays2, 2880},  {kTextDays3, 4320},  {kTextDays4, 5760},   {kTextDays5, 7200},
 };
 constexpr ChoiceRow kMinimumTransfer[] = {
-    {227, 0}, {228, 1}, {229, 2}, {230, 3}, {231, 4}, {232, 5},
-    {233, 6}, {234, 7}, {235, 8}, {236, 9}, {237, 10}, {238, 12},
-    {239, 14}, {240, 16}, {241, 18}, {242, 20},
+    {kTextNumber0, 0},   {kTextNumber1, 1},   {kTextNumber2, 2},   {kTextNumber3, 3},
+    {kTextNumber4, 4},   {kTextNumber5, 5},   {kTextNumber6, 6},   {kTextNumber7, 7},
+    {kTextNumber8, 8},   {kTextNumber9, 9},   {kTextNumber10, 10}, {kTextNumber12, 12},
+    {kTextNumber14, 14}, {kTextNumber16, 16}, {kTextNumber18, 18}, {kTextNumber20, 20},
 };
 constexpr ChoiceRow kSafeTransfer[] = {
-    {227, 0}, {229, 2}, {230, 3}, {231, 4}, {233, 6}, {235, 8},
-    {237, 10}, {238, 12}, {239, 14}, {240, 16}, {241, 18}, {242, 20},
-    {243, 22}, {244, 25}, {245, 27}, {246, 30},
+    {kTextNumber0, 0},   {kTextNumber2, 2},   {kTextNumber3, 3},   {kTextNumber4, 4},
+    {kTextNumber6, 6},   {kTextNumber8, 8},   {kTextNumber10, 10}, {kTextNumber12, 12},
+    {kTextNumber14, 14}, {kTextNumber16, 16}, {kTextNumber18, 18}, {kTextNumber20, 20},
+    {kTextNumber22, 22}, {kTextNumber25, 25}, {kTextNumber27, 27}, {kTextNumber30, 30},
 };
 constexpr ChoiceRow kPenalty[] = {
-    {229, 2}, {231, 4}, {233, 6}, {235, 8}, {237, 10}, {239, 14},
-    {242, 20}, {244, 25}, {246, 30}, {247, 35}, {248, 40}, {249, 45},
-    {250, 50},
+    {kTextNumber2, 2},   {kTextNumber4, 4},   {kTextNumber6, 6},   {kTextNumber8, 8},
+    {kTextNumber10, 10}, {kTextNumber14, 14}, {kTextNumber20, 20}, {kTextNumber25, 25},
+    {kTextNumber30, 30}, {kTextNumber35, 35}, {kTextNumber40, 40}, {kTextNumber45, 45},
+    {kTextNumber50, 50},
 };
 constexpr ChoiceRow kConnectionCounts[] = {
-    {232, 5}, {233, 6}, {234, 7}, {235, 8}, {236, 9}, {237, 10},
-    {238, 12}, {239, 14}, {240, 16}, {241, 18}, {242, 20}, {244, 25},
+    {kTextNumber5, 5},   {kTextNumber6, 6},   {kTextNumber7, 7},   {kTextNumber8, 8},
+    {kTextNumber9, 9},   {kTextNumber10, 10}, {kTextNumber12, 12}, {kTextNumber14, 14},
+    {kTextNumber16, 16}, {kTextNumber18, 18}, {kTextNumber20, 20}, {kTextNumber25, 25},
 };
 // The operators as the settings store them, and the string-table texts the choice shows them by.
 constexpr const char16_t* kOperators[] = {u"Vodafone", u"O2", u"T-Mobile", u"-"};
-constexpr std::uint32_t kTextOperators[] = {12333, 12334, 12335, 12336};
+constexpr std::uint32_t kTextOperators[] = {kTextOperatorVodafone, kTextOperatorO2,
+                                            kTextOperatorTMobile, kTextOperatorNone};
 // Each row: the command, the string-table ids of the text listed in the choice and of the label.
 constexpr QuickButtonRow kQuickButtons[] = {
-    {2061, 305, 305}, {2063, 176, 176}, {2062, 177, 177},  {2064, 321, 322},   {2065, 300, 320},
-    {2066, 301, 319}, {2067, 307, 318}, {2068, 308, 317}, {32850, 323, 324}, {307, 370, 371},
+    {2061, kTextQuickFind, kTextQuickFind},
+    {2063, kTextQuickSwap, kTextQuickSwap},
+    {2062, kTextQuickExit, kTextQuickExit},
+    {2064, kTextQuickSmsTicket, kTextQuickSmsTicketShort},
+    {2065, kTextQuickChangeTimetable, kTextQuickChangeTimetableShort},
+    {2066, kTextQuickSettings, kTextQuickSettingsShort},
+    {2067, kTextQuickDetailedUpdate, kTextQuickDetailedUpdateShort},
+    {2068, kTextQuickUpdateAll, kTextQuickUpdateAllShort},
+    {32850, kTextQuickUpdateLoaded, kTextQuickUpdateLoadedShort},
+    {307, kTextQuickUpdateTime, kTextQuickUpdateTimeShort},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -22,24 +23,21 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr std::uint32_t kTextFingerFriendly = 12300;
-constexpr std::uint32_t kTextGpsPresent = 12301;
-
 std::vector<std::u16string> yesNo() {
-    return {loadResString(350), loadResString(351)};
+    return {loadResString(kTextYes), loadResString(kTextNo)};
 }
 
 }  // namespace
 
 cOptionsBasicPage::cOptionsBasicPage(AppSettings& settings, int ownerViewId)
-    : language(0, ownerViewId, loadResString(277), 0, {7, 60}),
-      tabs(1, ownerViewId, loadResString(189), 1),
-      font(2, ownerViewId, loadResString(200), 2),
-      gsm(3, ownerViewId, loadResString(190), 3),
+    : language(0, ownerViewId, loadResString(kTextLanguage), 0, {7, 60}),
+      tabs(1, ownerViewId, loadResString(kTextUseTabs), 1),
+      font(2, ownerViewId, loadResString(kTextFontSize), 2),
+      gsm(3, ownerViewId, loadResString(kTextHasGsm), 3),
       finger(4, ownerViewId, loadResString(kTextFingerFriendly), -1),
       gps(5, ownerViewId, loadResString(kTextGpsPresent), -1),
-      standardQwerty(3, ownerViewId, loadResString(192), -1),
-      landscapeQwerty(4, ownerViewId, loadResString(193), -1),
+      standardQwerty(3, ownerViewId, loadResString(kTextQwertyOnly), -1),
+      landscapeQwerty(4, ownerViewId, loadResString(kTextSlideOutQwerty), -1),
       settings_(settings) {}
 
 std::vector<cOptionsChoiceRow*> cOptionsBasicPage::shownRows() {
@@ -66,7 +64,7 @@ MsgResult cOptionsBasicPage::OnCreate(std::uintptr_t wParam, std::intptr_t lPara
         heights.push_back(decimalText(h));
     }
     font.setItems(heights);
-    fontSample.createStatic(handle(), loadResString(262), Rect{0, 0, 10, 10}, 0);
+    fontSample.createStatic(handle(), loadResString(kTextFontTest), Rect{0, 0, 10, 10}, 0);
     ui::setStyle(fontSample.handle(), ui::getStyle(fontSample.handle()) | ui::WS_BORDER);
     return 0;
 }
@@ -160,7 +158,8 @@ MsgResult cOptionsBasicPage::OnChoiceChanged(std::uintptr_t id, std::intptr_t) {
 }
 
 MsgResult cOptionsBasicPage::OnHelp(std::uintptr_t code, std::intptr_t) {
-    static constexpr std::uint32_t kTexts[] = {304, 163, 197, 164};
+    static constexpr std::uint32_t kTexts[] = {kTextLanguageHelp, kTextUseTabsHelp,
+                                               kTextFontSizeHelp, kTextHasGsmHelp};
     cOptionsChoiceRow* rows[] = {&language, &tabs, &font, &gsm};
     if (code < std::size(kTexts))
         showHelp(loadResString(kTexts[code]), rows[code]->focusWindow());

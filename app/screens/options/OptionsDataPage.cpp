@@ -3,10 +3,11 @@
 #include "app/core/FileUtils.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
-cOptionsDataPage::cOptionsDataPage() : cCheckListPage(platform::resources::loadResString(384)) {}
+cOptionsDataPage::cOptionsDataPage() : cCheckListPage(platform::resources::loadResString(kTextLoadAtStart)) {}
 
 void cOptionsDataPage::loadRows(const TimetableData& data, std::u16string_view defaultTT) {
     std::vector<std::u16string> names;

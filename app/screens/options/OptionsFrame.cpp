@@ -5,6 +5,7 @@
 #include "app/shell/LayoutFlags.h"
 #include "app/shell/ShellSettings.h"
 #include "app/shell/ViewSwitcher.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/TabControl.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -29,10 +31,8 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr int kSearchFormViewId = 4028;
 constexpr int kFixedPages = 4;
 constexpr std::uintptr_t kMenuButton = 402;
-constexpr std::uint32_t kTextSettingsNotSaved = 12324;
 
 }  // namespace
 
@@ -44,9 +44,9 @@ cOptionsFrame::cOptionsFrame(ProgramContext& context, ViewSwitcher& tab,
                              cImageMessageBoxView& messageBox,
                              std::function<WindowHandle()> menuBar)
     : cTabbedForm({.doneButton = true}),
-      basic(*context.settings, kOptionsViewId),
-      operatorPage(context.settings->isNotSmartphone, kOptionsViewId),
-      search(kOptionsViewId),
+      basic(*context.settings, kViewOptions),
+      operatorPage(context.settings->isNotSmartphone, kViewOptions),
+      search(kViewOptions),
       context_(context),
       tab_(tab),
       messageBox_(messageBox),
@@ -59,7 +59,7 @@ cOptionsFrame::~cOptionsFrame() {
 }
 
 bool cOptionsFrame::createFrame(WindowHandle tabPage, const Rect& rect) {
-    return createView(tabPage, rect, kOptionsViewId);
+    return createView(tabPage, rect, kViewOptions);
 }
 
 SystemHooks& cOptionsFrame::hooks() {
@@ -69,8 +69,8 @@ SystemHooks& cOptionsFrame::hooks() {
 
 MsgResult cOptionsFrame::OnCreate(std::uintptr_t wParam, std::intptr_t lParam) {
     cTabbedForm::OnCreate(wParam, lParam);
-    HelpTarget basicHelp{&messageBox_, kOptionsViewId, -1, kOptionsMenuId};
-    HelpTarget otherHelp{&messageBox_, kOptionsViewId, kOptionsMenuId, kOptionsMenuId};
+    HelpTarget basicHelp{&messageBox_, kViewOptions, -1, kMenuOptions};
+    HelpTarget otherHelp{&messageBox_, kViewOptions, kMenuOptions, kMenuOptions};
     basic.createPage(handle(), basicHelp);
     operatorPage.createPage(handle(), otherHelp);
     search.createPage(handle(), otherHelp);
@@ -114,8 +114,8 @@ bool cOptionsFrame::refreshFor(std::int32_t tabSet) {
         set >= 0 ? context_.data->getSetTimetableNames(set) : std::vector<std::u16string>{};
     timetableCount_ = static_cast<int>(names.size());
     for (const std::u16string& name : names) {
-        AddPage(nullptr, name + u"-" + loadResString(368));
-        AddPage(nullptr, name + u"-" + loadResString(369));
+        AddPage(nullptr, name + u"-" + loadResString(kTextParametersPage));
+        AddPage(nullptr, name + u"-" + loadResString(kTextLinesPage));
     }
     loadSettings();
     const Rect client = ui::getClientRect(handle());
@@ -272,7 +272,7 @@ void cOptionsFrame::menuOkClick() {
         // The values are in the INI store, which stays unsaved: the user is told, and the dialog
         // shows them again so that "Uložit" can be tried once the folder takes the file. No
         // restart: it would end the program before the values reach the disk.
-        shell::messageBox(mainFrameWindow(), settingsNotSavedText(), loadResString(162), 0);
+        shell::messageBox(mainFrameWindow(), settingsNotSavedText(), loadResString(kTextError), 0);
         const int page = currentItem;
         // The reload reads the unsaved values back; whether they need a restart is still
         // measured against what the dialog loaded when it opened.
@@ -282,16 +282,16 @@ void cOptionsFrame::menuOkClick() {
         showPageAndTab(page);
         return;
     }
-    tab_.showView(kSearchFormViewId, -1);
+    tab_.showView(kViewSearchForm, -1);
     if (restart)
-        hooks().restartApplication(loadResString(199), false);
+        hooks().restartApplication(loadResString(kTextSettingsSavedRestart), false);
 }
 
 void cOptionsFrame::menuCancelClick() {
     context_.data->discardSetSearchParams();
     search.dropRecord();
     lineKinds.dropRecord();
-    tab_.showView(kSearchFormViewId, -1);
+    tab_.showView(kViewSearchForm, -1);
 }
 
 void cOptionsFrame::OnIdOk() {

@@ -11,6 +11,7 @@
 #include "app/screens/options/OptionsUpdatePage.h"
 #include "app/screens/options/OptionsValues.h"
 #include "app/shell/TabbedForm.h"
+#include "app/shell/ViewTable.h"
 
 #include <functional>
 
@@ -19,14 +20,6 @@ namespace pelorvant {
 class cImageMessageBoxView;
 class ViewSwitcher;
 
-inline constexpr int kOptionsViewId = 4030;
-inline constexpr int kOptionsMenuId = 157;
-inline constexpr std::uint32_t kCommandBasicPage = 32786;
-inline constexpr std::uint32_t kCommandAdvancedPage = 32787;
-inline constexpr std::uint32_t kCommandUpdateSettingsPage = 32807;
-inline constexpr std::uint32_t kCommandDataPage = 32825;
-inline constexpr std::uint32_t kCommandOptionsSave = 32788;
-inline constexpr std::uint32_t kCommandOptionsCancel = 32789;
 inline constexpr std::uint32_t kCommandFirstTimetablePage = 33500;
 inline constexpr std::uint32_t kCommandLastTimetablePage = 33650;
 

@@ -1,11 +1,12 @@
 #include "app/screens/options/OptionsLineKindsPage.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
 cOptionsLineKindsPage::cOptionsLineKindsPage()
-    : cCheckListPage(platform::resources::loadResString(365)) {}
+    : cCheckListPage(platform::resources::loadResString(kTextAllowedLines)) {}
 
 void cOptionsLineKindsPage::loadRecord(SetSearchParams& record) {
     record_ = &record;

@@ -12,6 +12,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -21,9 +22,9 @@ using platform::MsgResult;
 using platform::resources::loadResString;
 
 cOptionsOperatorPage::cOptionsOperatorPage(bool touchScreen, int ownerViewId)
-    : operatorChoice(0, ownerViewId, loadResString(195), 0),
-      calEdit(3, loadResString(374)),
-      calSaveData(4, loadResString(375)),
+    : operatorChoice(0, ownerViewId, loadResString(kTextOperator), 0),
+      calEdit(3, loadResString(kTextCalendarExtendedForm)),
+      calSaveData(4, loadResString(kTextCalendarRememberData)),
       quick{cOptionsChoiceRow(5, ownerViewId, u"1.", -1),
             cOptionsChoiceRow(6, ownerViewId, u"2.", -1),
             cOptionsChoiceRow(7, ownerViewId, u"3.", -1)},
@@ -83,7 +84,7 @@ void cOptionsOperatorPage::UpdateScrollLayout() {
                                     std::u16string_view text) {
             y = placeCaption(label, anchor, text, y, width, offset) + fh / 4;
         };
-        placeLabel(categoryCaption, categoryCaptionAnchor, loadResString(284));
+        placeLabel(categoryCaption, categoryCaptionAnchor, loadResString(kTextCalendarCategory));
         const int editHeight = static_cast<int>(1.3 * fh);
         const Rect edit = Rect::fromSize(width * 7 / 100, y, width * 73 / 100, editHeight);
         ui::moveWindow(category.handle(), edit.left, edit.top - offset, edit.width(),
@@ -98,7 +99,7 @@ void cOptionsOperatorPage::UpdateScrollLayout() {
         for (cOptionsCheckRow* check : {&calEdit, &calSaveData})
             y = check->place(y, width, offset) + fh / 2;
         y += fh - fh / 4;
-        placeLabel(quickCaption, quickCaptionAnchor, loadResString(299));
+        placeLabel(quickCaption, quickCaptionAnchor, loadResString(kTextQuickButtons));
         for (cOptionsChoiceRow& row : quick) {
             row.placement = {7, 90, true};
             y = row.place(y, width, offset) + fh / 2;
@@ -138,9 +139,9 @@ void cOptionsOperatorPage::OnCalEditClicked() {
 
 MsgResult cOptionsOperatorPage::OnHelp(std::uintptr_t code, std::intptr_t) {
     if (code == 0)
-        showHelp(loadResString(194), operatorChoice.focusWindow());
+        showHelp(loadResString(kTextOperatorHelp), operatorChoice.focusWindow());
     if (code == 2)
-        showHelp(loadResString(285), category.handle());
+        showHelp(loadResString(kTextCalendarCategoryHelp), category.handle());
     return 0;
 }
 

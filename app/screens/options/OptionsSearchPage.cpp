@@ -7,6 +7,7 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/Paint.h"
 #include "platform/ui/UiMessages.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -18,19 +19,22 @@ namespace {
 
 // Wide enough for "18 hod." on the narrowest screen.
 constexpr RowPlacement kWideChoice{7, 60};
-constexpr std::uint32_t kHelpTexts[] = {198, 264, 265, 266, 267, 268, 269, 367};
+constexpr std::uint32_t kHelpTexts[] = {kTextMinConnectionsHelp,     kTextStandardWindowHelp,
+                                        kTextMaximumWindowHelp,      kTextTransferAtViaHelp,
+                                        kTextMinTransferMinutesHelp, kTextSafeTransferMinutesHelp,
+                                        kTextTransferPenaltyHelp,    kTextMaxTransfersHelp};
 
 }  // namespace
 
 cOptionsSearchPage::cOptionsSearchPage(int ownerViewId)
-    : connections(0, ownerViewId, loadResString(201), 0, kWideChoice),
-      standardWindow(1, ownerViewId, loadResString(209), 1, kWideChoice),
-      maximumWindow(2, ownerViewId, loadResString(210), 2, kWideChoice),
-      transferAtVia(3, ownerViewId, loadResString(205), 3, kWideChoice),
-      minimumTransfer(4, ownerViewId, loadResString(206), 4, kWideChoice),
-      safeTransfer(5, ownerViewId, loadResString(207), 5, kWideChoice),
-      penalty(6, ownerViewId, loadResString(208), 6, kWideChoice),
-      transfers(7, ownerViewId, loadResString(366), 7, kWideChoice) {}
+    : connections(0, ownerViewId, loadResString(kTextMinConnections), 0, kWideChoice),
+      standardWindow(1, ownerViewId, loadResString(kTextStandardWindow), 1, kWideChoice),
+      maximumWindow(2, ownerViewId, loadResString(kTextMaximumWindow), 2, kWideChoice),
+      transferAtVia(3, ownerViewId, loadResString(kTextTransferAtVia), 3, kWideChoice),
+      minimumTransfer(4, ownerViewId, loadResString(kTextMinTransferMinutes), 4, kWideChoice),
+      safeTransfer(5, ownerViewId, loadResString(kTextSafeTransferMinutes), 5, kWideChoice),
+      penalty(6, ownerViewId, loadResString(kTextTransferPenalty), 6, kWideChoice),
+      transfers(7, ownerViewId, loadResString(kTextMaxTransfers), 7, kWideChoice) {}
 
 std::array<cOptionsChoiceRow*, 8> cOptionsSearchPage::rows() {
     return {&connections,     &standardWindow, &maximumWindow, &transferAtVia,
@@ -45,7 +49,7 @@ MsgResult cOptionsSearchPage::OnCreate(std::uintptr_t wParam, std::intptr_t lPar
     connections.setRows(connectionCountRows());
     standardWindow.setRows(intervalRows());
     maximumWindow.setRows(intervalRows());
-    transferAtVia.setItems({loadResString(350), loadResString(351)});
+    transferAtVia.setItems({loadResString(kTextYes), loadResString(kTextNo)});
     minimumTransfer.setRows(minimumTransferRows());
     safeTransfer.setRows(safeTransferRows());
     penalty.setRows(transferPenaltyRows());

@@ -10,6 +10,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -19,9 +20,9 @@ using platform::MsgResult;
 using platform::resources::loadResString;
 
 cOptionsUpdatePage::cOptionsUpdatePage()
-    : updater(0, loadResString(372)),
-      startsProgram(1, loadResString(373)),
-      appUpdate(2, loadResString(410)) {}
+    : updater(0, loadResString(kTextUpdateOnConnect)),
+      startsProgram(1, loadResString(kTextEvenWhenNotRunning)),
+      appUpdate(2, loadResString(kTextWarnProgramUpdates)) {}
 
 MsgResult cOptionsUpdatePage::OnCreate(std::uintptr_t wParam, std::intptr_t lParam) {
     cOptionsPage::OnCreate(wParam, lParam);

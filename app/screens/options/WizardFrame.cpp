@@ -4,6 +4,7 @@
 #include "app/shell/FatalError.h"
 #include "app/shell/ImageMessageBoxView.h"
 #include "app/shell/LayoutFlags.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBox.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -21,12 +23,10 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr int kSetChoiceViewId = 4025;
-
 }  // namespace
 
 std::u16string wizardConfirmationText(std::int32_t fontHeight) {
-    std::u16string text = loadResString(196);
+    std::u16string text = loadResString(kTextSettingsSavedSummary);
     const std::u16string numbers[] = {decimalText(static_cast<std::int32_t>(fontHeight * 1.2)),
                                       decimalText(fontHeight)};
     std::size_t at = 0;
@@ -43,7 +43,7 @@ std::u16string wizardConfirmationText(std::int32_t fontHeight) {
 cWizardFrame::cWizardFrame(ProgramContext& context, cImageMessageBoxView& messageBox,
                            std::function<void()> terminate)
     : cTabbedForm({.doneButton = true}),
-      basic(*context.settings, kWizardViewId),
+      basic(*context.settings, kViewWizard),
       context_(context),
       messageBox_(messageBox),
       terminate_(std::move(terminate)) {
@@ -55,19 +55,19 @@ cWizardFrame::~cWizardFrame() {
 }
 
 bool cWizardFrame::createFrame(WindowHandle tabPage, const Rect& rect) {
-    return createView(tabPage, rect, kWizardViewId);
+    return createView(tabPage, rect, kViewWizard);
 }
 
 MsgResult cWizardFrame::OnCreate(std::uintptr_t wParam, std::intptr_t lParam) {
     cTabbedForm::OnCreate(wParam, lParam);
-    basic.createPage(handle(), HelpTarget{&messageBox_, kWizardViewId, -1, kWizardMenuId});
+    basic.createPage(handle(), HelpTarget{&messageBox_, kViewWizard, -1, kMenuWizard});
     return 0;
 }
 
 bool cWizardFrame::Refresh() {
     formPages.clear();
     pageTitles.clear();
-    AddPage(nullptr, loadResString(348));
+    AddPage(nullptr, loadResString(kTextPageTitle));
     const Rect client = ui::getClientRect(handle());
     Layout(0, client.width(), client.height());
     loaded_ = loadWizardValues(context_.ini(), *context_.settings);
@@ -92,11 +92,11 @@ void cWizardFrame::finish() {
     if (!context_.ini().flush()) {
         // Nothing reached the disk: the user is told and stays in the wizard, which may be
         // finished again; the choices stay in the INI store meanwhile.
-        platform::shell::messageBox(mainFrameWindow(), settingsNotSavedText(), loadResString(162),
+        platform::shell::messageBox(mainFrameWindow(), settingsNotSavedText(), loadResString(kTextError),
                                     0);
         return;
     }
-    messageBox_.showText(wizardConfirmationText(context_.settings->fontHeight), kSetChoiceViewId,
+    messageBox_.showText(wizardConfirmationText(context_.settings->fontHeight), kViewSetChoice,
                          -1, false);
 }
 

@@ -5,6 +5,7 @@
 #include "app/core/ProgramContext.h"
 #include "app/screens/options/OptionsBasicPage.h"
 #include "app/shell/TabbedForm.h"
+#include "app/shell/ViewTable.h"
 
 #include <functional>
 
@@ -12,11 +13,6 @@ namespace pelorvant {
 
 class cImageMessageBoxView;
 class ViewSwitcher;
-
-inline constexpr int kWizardViewId = 4039;
-inline constexpr int kWizardMenuId = 156;
-inline constexpr std::uint32_t kCommandWizardExit = 32783;
-inline constexpr std::uint32_t kCommandWizardFinish = 32784;
 
 // The confirmation text: the title in fontHeight × 1.2 (truncated), the body in fontHeight.
 std::u16string wizardConfirmationText(std::int32_t fontHeight);

@@ -17,28 +17,20 @@
 #include "app/screens/progress/TransferFailureTexts.h"
 #include "app/shell/FatalError.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/ViewTable.h"
 #include "platform/core/MessageLoop.h"
 #include "platform/resources/StringTable.h"
 #include "platform/services/http/HttpClient.h"
 #include "platform/services/network/Connectivity.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/shell/ShellMessages.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 namespace {
 
 using platform::MsgResult;
 using platform::resources::loadResString;
-
-constexpr int kViewSetChoice = 4025;
-constexpr std::uint32_t kTextDownloading = 296;
-constexpr std::uint32_t kTextCheckingUpdates = 335;
-constexpr std::uint32_t kTextRestartAfterUpdate = 298;
-constexpr std::uint32_t kTextNotFound = 363;
-constexpr std::uint32_t kTextPaidConnection = 289;
-constexpr std::uint32_t kTextWarning = 344;
-// The refused name itself is not shown: it is whatever the server sent.
-constexpr std::uint32_t kTextRefusedAmongOthers = 12406;
 
 // The services of one job, made on the worker thread and gone with it.
 template <typename Work>

@@ -11,6 +11,7 @@
 #include "app/shell/LayoutFlags.h"
 #include "app/shell/RestartApplication.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/ProgressBar.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -29,14 +31,6 @@ using platform::MsgResult;
 using platform::resources::loadResString;
 
 namespace {
-
-constexpr int kViewSetChoice = 4025;
-constexpr int kViewResults = 4026;
-constexpr int kViewSearchForm = 4028;
-constexpr std::uint32_t kTextError = 162;
-constexpr std::uint32_t kTextWarning = 344;
-constexpr std::uint32_t kTextUnexpected = 279;
-constexpr std::uint32_t kTextOutOfMemory = 280;
 
 platform::WindowHandle topLevelOf(platform::WindowHandle window) {
     for (platform::WindowHandle parent = ui::getParent(window); parent != platform::kNullWindow;
@@ -69,7 +63,7 @@ cProgressFormView::~cProgressFormView() {
 }
 
 bool cProgressFormView::createProgressView(platform::WindowHandle tabPage, const Rect& rect) {
-    if (!createView(tabPage, rect, kProgressViewId)) return false;
+    if (!createView(tabPage, rect, kViewProgress)) return false;
     ui::setWindowText(handle(), u"ProgressForm");
     return true;
 }

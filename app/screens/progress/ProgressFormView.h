@@ -10,6 +10,7 @@
 #include "app/screens/progress/WorkerThreads.h"
 #include "app/shell/BaseView.h"
 #include "app/shell/ImageLabel.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/core/Thread.h"
 
@@ -21,12 +22,6 @@
 
 namespace pelorvant {
 
-inline constexpr int kProgressViewId = 4029;
-inline constexpr int kProgressMenu = 150;        // "Storno"
-inline constexpr int kProgressSearchMenu = 151;  // "Storno", "Zobrazit"
-inline constexpr std::uint32_t kCommandCancel = 32808;
-inline constexpr std::uint32_t kCommandCancelSearch = 32809;
-inline constexpr std::uint32_t kCommandJump = 32810;
 inline constexpr std::uintptr_t kProgressBarId = 1000;
 
 enum class ProgressMode { None = 0, Loading = 1, Download = 2, UpdateCheck = 3, GpsWait = 4, Search = 5 };

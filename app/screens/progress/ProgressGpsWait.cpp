@@ -10,6 +10,7 @@
 
 #include "platform/core/MessageLoop.h"
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 
@@ -19,9 +20,6 @@ using platform::MsgResult;
 using platform::resources::loadResString;
 
 namespace {
-
-constexpr std::uint32_t kTextGpsNotFound = 432;
-
 }  // namespace
 
 void cProgressFormView::showGpsWaitText(bool deviceFound) {

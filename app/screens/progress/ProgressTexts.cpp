@@ -5,6 +5,7 @@
 #include "app/core/TextConversion.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <ctime>
 #include <string>
@@ -31,8 +32,8 @@ std::u16string progressTitleMarkup(int fontHeight, std::u16string_view text) {
 
 LoadingDetails loadingDetails(const EngineApi& api, const TimetableHeaderInfo& header, int fontHeight) {
     LoadingDetails rows;
-    rows.left = {sizeMark(fontHeight) + loadResString(143), sizeMark(fontHeight) + loadResString(270),
-                 sizeMark(fontHeight) + loadResString(271)};
+    rows.left = {sizeMark(fontHeight) + loadResString(kTextTimetableLabel), sizeMark(fontHeight) + loadResString(kTextValidityLine),
+                 sizeMark(fontHeight) + loadResString(kTextVersionLine)};
     rows.right = {value(fontHeight, true, header.title),
                   // Spaced, so that a narrow column breaks between the two dates, not inside one.
                   value(fontHeight, false,
@@ -48,17 +49,17 @@ SearchDetails searchDetails(const cSearchJob& job, int fontHeight) {
     localtime_r(&when, &parts);
     const DateTimeParts time{parts.tm_hour, parts.tm_min, parts.tm_mday, parts.tm_mon + 1, parts.tm_year + 1900};
     SearchDetails rows;
-    rows.left = {sizeMark(fontHeight) + loadResString(146), sizeMark(fontHeight) + loadResString(272),
-                 sizeMark(fontHeight) + loadResString(273)};
-    rows.right = {value(fontHeight, true, job.fromName.empty() ? loadResString(425) : job.fromName),
+    rows.left = {sizeMark(fontHeight) + loadResString(kTextFromTitle), sizeMark(fontHeight) + loadResString(kTextToLine),
+                 sizeMark(fontHeight) + loadResString(kTextTimeLine)};
+    rows.right = {value(fontHeight, true, job.fromName.empty() ? loadResString(kTextGpsPosition) : job.fromName),
                   value(fontHeight, false, job.toName), value(fontHeight, false, formatDateTimeText(time))};
     return rows;
 }
 
 DetailRows gpsWaitDetails(bool deviceFound, int fontHeight) {
     DetailRows rows;
-    rows.left = {sizeMark(fontHeight) + loadResString(428)};
-    rows.right = {value(fontHeight, true, loadResString(deviceFound ? 431 : 429))};
+    rows.left = {sizeMark(fontHeight) + loadResString(kTextState)};
+    rows.right = {value(fontHeight, true, loadResString(deviceFound ? kTextGpsDeviceFound : kTextGpsSearching))};
     return rows;
 }
 

@@ -4,15 +4,13 @@
 #include "app/core/EngineBinding.h"
 #include "app/core/TimetableHeaderInfo.h"
 #include "app/screens/progress/Jobs.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace pelorvant {
-
-inline constexpr std::uint32_t kTextLoadingTitle = 144;  // "Načítání souboru:"
-inline constexpr std::uint32_t kTextSearchTitle = 145;   // "Hledání:"
 
 // "<*b*><*H*>" + text, H the font height × 1.3.
 std::u16string progressTitleMarkup(int fontHeight, std::u16string_view text);
@@ -29,8 +27,6 @@ LoadingDetails loadingDetails(const EngineApi& api, const TimetableHeaderInfo& h
 // "Odkud:", "Kam:", "Čas:" beside the From name ("akt. GPS pozice" when empty), To and time.
 SearchDetails searchDetails(const cSearchJob& job, int fontHeight);
 
-inline constexpr std::uint32_t kTextGpsConnecting = 427;  // "Připojuji GPS"
-inline constexpr std::uint32_t kTextGpsWaiting = 430;     // "Čekání na GPS signál"
 // "Stav:" beside what the wait for a GPS fix is at: the device being looked for (text 429),
 // or found and waiting for a valid signal (text 431).
 DetailRows gpsWaitDetails(bool deviceFound, int fontHeight);

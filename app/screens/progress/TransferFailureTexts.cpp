@@ -4,35 +4,13 @@
 #include "app/screens/progress/ProgressTexts.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
 namespace {
 
 using platform::resources::loadResString;
-
-constexpr std::uint32_t kTextCheckFailed = 287;
-constexpr std::uint32_t kTextDownloadFailed = 297;
-constexpr std::uint32_t kTextNoSpace = 332;
-constexpr std::uint32_t kTextNothingChosen = 333;
-constexpr std::uint32_t kTextBadFile = 334;
-constexpr std::uint32_t kTextNotFound = 363;
-
-constexpr std::uint32_t kTextDamaged = 12317;
-constexpr std::uint32_t kTextNotStored = 12318;
-// The refused name itself is not shown: it is whatever the server sent.
-constexpr std::uint32_t kTextRefusedName = 12319;
-constexpr std::uint32_t kTextBadUpdateInfo = 12320;
-constexpr std::uint32_t kTextUpdateInfoNotStored = 12321;
-// The server, not the network, failed or sent something unusable; the same words serve a
-// timetable and the update information.
-constexpr std::uint32_t kTextServerError = 12400;
-constexpr std::uint32_t kTextRedirectLoop = 12401;
-constexpr std::uint32_t kTextBadRedirect = 12402;
-constexpr std::uint32_t kTextCutShort = 12403;
-constexpr std::uint32_t kTextStalled = 12407;
-constexpr std::uint32_t kTextBadDigest = 12404;
-constexpr std::uint32_t kTextOtherTimetable = 12405;
 
 // The text of a server that answered but failed; "" for any other code.
 std::u16string serverFailureMessage(std::int64_t code) {

@@ -6,13 +6,11 @@
 #include "app/core/TextConversion.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
 namespace {
-
-constexpr std::uint32_t kTextFrom = 168;  // "Z:"
-constexpr std::uint32_t kTextTo = 170;    // "Do:"
 
 // The stop's name with its marks, the day when it is not the day searched for, and the
 // trip's notes at that stop on a line of their own.

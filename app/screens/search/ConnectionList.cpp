@@ -18,6 +18,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -340,21 +341,21 @@ MsgResult cConnectionList::OnTap(std::uintptr_t wParam, std::intptr_t lParam) {
 
 void cConnectionList::openContextMenu(draw::Point at) {
     hideHint();
-    const auto* source = platform::resources::findMenuTemplate(kRowMenuId);
+    const auto* source = platform::resources::findMenuTemplate(kMenuConnectionRow);
     if (source == nullptr) return;
     const shell::MenuPtr menu = shell::menuFromTemplate(*source);
     const shell::MenuPtr popup = menu->count() > 0 ? menu->subMenu(0) : nullptr;
     if (!popup) return;
-    if (!offersNavigation) popup->remove(kRowMenuNavigate, shell::MF_BYCOMMAND);
+    if (!offersNavigation) popup->remove(kCommandNavigate, shell::MF_BYCOMMAND);
     const draw::Point screen = ui::clientToScreen(handle(), at);
     const std::uint32_t command = shell::trackPopupMenu(popup, shell::TPM_RETURNCMD, screen.x, screen.y, handle());
     switch (command) {
-        case kRowMenuOpen:
+        case kCommandOpenTrip:
             notifyView(WM_RESULT_OPEN);
             break;
-        case kRowMenuNotes:
-        case kRowMenuCalendar:
-        case kRowMenuNavigate:
+        case kCommandNotes:
+        case kCommandCalendar:
+        case kCommandNavigate:
             platform::sendMessage(ui::getParent(handle()), ui::WM_COMMAND, ui::makeWParam(command, kRowMenuCode), 0);
             break;
         default:

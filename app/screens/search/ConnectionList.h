@@ -20,11 +20,6 @@ namespace pelorvant {
 
 inline constexpr std::uintptr_t kConnectionListId = 2034;
 inline constexpr std::uintptr_t kConnectionHintId = 2029;
-inline constexpr int kRowMenuId = 1054;
-inline constexpr std::uint32_t kRowMenuNotes = 32807;     // "Poznámky spoje"
-inline constexpr std::uint32_t kRowMenuOpen = 32805;      // "Trasa spoje"
-inline constexpr std::uint32_t kRowMenuCalendar = 32781;  // "Vložit do kalendáře"
-inline constexpr std::uint32_t kRowMenuNavigate = 32836;  // "Navigovat na zastávku"
 // The notification code of the commands the row's context menu hands to the results view.
 inline constexpr std::uint32_t kRowMenuCode = 2;
 inline constexpr platform::draw::Color kRowSelectedBack = platform::draw::rgb(150, 186, 227);

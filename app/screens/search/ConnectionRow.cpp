@@ -4,6 +4,7 @@
 #include "app/core/TextConversion.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,8 +12,6 @@
 namespace pelorvant {
 
 namespace {
-
-constexpr std::uint32_t kTextWalkShort = 346;  // "přesun %d min."
 
 std::u16string walkText(int minutes) {
     std::u16string pattern = platform::resources::loadResString(kTextWalkShort);

@@ -6,14 +6,13 @@
 #include "app/core/TextConversion.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdlib>
 
 namespace pelorvant {
 
 namespace {
-
-constexpr std::uint32_t kTextWalkLong = 345;  // "přesun %d minut"
 
 void replaceAll(std::u16string& text, std::u16string_view what, std::u16string_view with) {
     for (std::size_t at = text.find(what); at != std::u16string::npos; at = text.find(what, at + with.size())) {

@@ -5,6 +5,7 @@
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/shell/ShellMessages.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 #include <vector>
@@ -15,13 +16,6 @@ namespace shell = platform::shell;
 using platform::resources::loadResString;
 
 namespace {
-
-constexpr std::uint32_t kTextNoGsm = 433;
-constexpr std::uint32_t kTextTicketQuestion = 278;
-constexpr std::uint32_t kTextTicketCaption = 275;
-constexpr std::uint32_t kTextProgramTitle = 128;
-constexpr std::uint32_t kTextNoSuchTicket = 12323;
-
 }  // namespace
 
 bool smsTicketPossible(const ProgramContext& context) {

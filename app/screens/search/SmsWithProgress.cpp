@@ -8,6 +8,7 @@
 #include "platform/resources/StringTable.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <utility>
 
@@ -17,9 +18,6 @@ namespace ui = platform::ui;
 using platform::resources::loadResString;
 
 namespace {
-
-constexpr std::uint32_t kTextSmsSending = 12013;
-
 }  // namespace
 
 void sendSmsShowingProgress(DeviceActions& actions, platform::WindowHandle window,

@@ -16,6 +16,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
@@ -25,17 +26,13 @@ using platform::MsgResult;
 using platform::resources::loadResString;
 
 namespace {
-
-constexpr std::uint32_t kTextCategory = 151;
-constexpr std::uint32_t kTextNoRestriction = 263;
-
 }  // namespace
 
 cTextBoxPPCView::cTextBoxPPCView(ProgramContext& context)
     : cBaseView({.doneButton = true}), context_(context) {}
 
 bool cTextBoxPPCView::createEntryView(platform::WindowHandle tabPage, const Rect& rect) {
-    return createView(tabPage, rect, kTextBoxPPCViewId);
+    return createView(tabPage, rect, kViewTextBoxPPC);
 }
 
 MsgResult cTextBoxPPCView::OnCreate(std::uintptr_t, std::intptr_t) {

@@ -7,6 +7,7 @@
 #include "app/shell/BaseView.h"
 #include "app/shell/ImageStatic.h"
 #include "app/shell/TextBox.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/draw/Font.h"
 
@@ -15,11 +16,8 @@
 
 namespace pelorvant {
 
-inline constexpr int kTextBoxPPCViewId = 4036;
 inline constexpr std::uintptr_t kEntryCategoryComboId = 321;
 inline constexpr std::uintptr_t kEntryCategoryLabelId = 322;
-inline constexpr std::uint32_t kCommandEntryOk = 32777;
-inline constexpr std::uint32_t kCommandEntryCancel = 32811;
 
 class cTextBoxPPCView : public cBaseView {
 public:

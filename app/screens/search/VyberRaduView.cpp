@@ -9,6 +9,7 @@
 #include "app/shell/LayoutFlags.h"
 #include "app/shell/ShellException.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/Controls.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <ctime>
 
@@ -33,12 +35,6 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr int kViewProgress = 4029;
-constexpr int kViewSearchForm = 4028;
-constexpr int kViewDataExplorer = 4041;
-constexpr std::uint32_t kTextChooseTimetables = 152;
-constexpr std::uint32_t kTextWarning = 344;
-constexpr std::uint32_t kTextNoTimetable = 12322;
 // The logo's height is its width × 100 / 337.
 constexpr double kLogoProportion = 0.2967359;
 
@@ -51,7 +47,7 @@ cVyberRaduView::cVyberRaduView(ProgramContext& context)
 }
 
 bool cVyberRaduView::createChoiceView(platform::WindowHandle tabPage, const Rect& rect) {
-    if (!createView(tabPage, rect, kSetChoiceViewId)) return false;
+    if (!createView(tabPage, rect, kViewSetChoice)) return false;
     ui::setWindowText(handle(), u"VyberRadu");
     return true;
 }
@@ -186,8 +182,8 @@ void cVyberRaduView::menuOkClick() {
     const std::int32_t status =
         context_.api->api_DatumToShortDen(today.tm_mday, today.tm_mon + 1, today.tm_year + 1900, &day);
     if (status != ENGINE_OK) {
-        platform::shell::messageBox(mainFrameWindow(), loadResString(status == ENGINE_OUT_OF_MEMORY ? 280 : 279),
-                                    loadResString(162), platform::shell::MB_OK | platform::shell::MB_ICONERROR);
+        platform::shell::messageBox(mainFrameWindow(), loadResString(status == ENGINE_OUT_OF_MEMORY ? kTextOutOfMemory : kTextUnexpected),
+                                    loadResString(kTextError), platform::shell::MB_OK | platform::shell::MB_ICONERROR);
         terminateProgram();
         return;
     }
@@ -199,7 +195,7 @@ void cVyberRaduView::menuDataClick() {
     if (tab == nullptr)
         return;
     if (dataExplorer != nullptr)
-        dataExplorer->ActivateView(kSetChoiceViewId, tab->shownMenu());
+        dataExplorer->ActivateView(kViewSetChoice, tab->shownMenu());
     tab->showView(kViewDataExplorer, -1);
 }
 

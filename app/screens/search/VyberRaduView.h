@@ -8,18 +8,14 @@
 #include "app/shell/ImageStatic.h"
 #include "app/shell/PictureBox.h"
 #include "app/shell/ReportList.h"
+#include "app/shell/ViewTable.h"
 
 #include <memory>
 #include <string>
 
 namespace pelorvant {
 
-inline constexpr int kSetChoiceViewId = 4025;
 inline constexpr std::uintptr_t kSetChoiceListId = 2034;
-inline constexpr std::uint32_t kCommandSetChoiceOk = 32777;
-inline constexpr std::uint32_t kCommandDataManagement = 32812;
-inline constexpr std::uint32_t kCommandExit = 57665;
-inline constexpr std::uint32_t kCommandSetChoiceCancel = 32811;
 inline constexpr std::u16string_view kChosenSetKey = u"IndVybranehoRadu";
 
 class cVyberRaduView : public cBaseView {

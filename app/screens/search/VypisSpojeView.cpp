@@ -9,6 +9,7 @@
 #include "app/screens/search/PercentRect.h"
 #include "app/screens/search/ConnectionRow.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/Controls.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,14 +37,6 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr std::uint32_t kTextKm = 254;
-constexpr std::uint32_t kTextStop = 251;
-constexpr std::uint32_t kTextArrival = 253;
-constexpr std::uint32_t kTextDeparture = 252;
-constexpr std::uint32_t kTextFrom = 168;
-constexpr std::uint32_t kTextTo = 170;
-constexpr std::uint32_t kTextDepartureLabel = 153;
-constexpr std::uint32_t kTextTrip = 154;
 const Rect kListDesign{0, 20, 100, 100};
 const Rect kHeaderDesign{3, 2, 93, 19};
 
@@ -83,7 +77,7 @@ cVypisSpojeView::cVypisSpojeView(ProgramContext& context)
     : cBaseView({.doneButton = true, .showStrip = true, .thirdFlag = true}), context_(context) {}
 
 bool cVypisSpojeView::createListingView(platform::WindowHandle tabPage, const Rect& rect) {
-    return createView(tabPage, rect, kListingViewId);
+    return createView(tabPage, rect, kViewListing);
 }
 
 MsgResult cVypisSpojeView::OnCreate(std::uintptr_t, std::intptr_t) {
@@ -102,8 +96,8 @@ MsgResult cVypisSpojeView::OnCreate(std::uintptr_t, std::intptr_t) {
     list = ui::createWindow(p);
     platform::sendMessage(list, controls::LVM_SETEXTENDEDLISTVIEWSTYLE, controls::LVS_EX_FULLROWSELECT,
                           controls::LVS_EX_FULLROWSELECT);
-    const std::uint32_t order[4] = {touch ? kTextKm : kTextStop, touch ? kTextStop : kTextArrival,
-                                    touch ? kTextArrival : kTextDeparture, touch ? kTextDeparture : kTextKm};
+    const std::uint32_t order[4] = {touch ? kTextKm : kTextStop, touch ? kTextStop : kTextArrivalShort,
+                                    touch ? kTextArrivalShort : kTextDepartureShort, touch ? kTextDepartureShort : kTextKm};
     for (int c = 0; c < 4; ++c) {
         controls::ListColumn column;
         column.text = loadResString(order[c]);
@@ -284,7 +278,7 @@ const platform::ui::MessageMapBase& cVypisSpojeView::messageMap() const {
                                 .message(ui::WM_CREATE, &cVypisSpojeView::OnCreate)
                                 .message(ui::WM_SETFOCUS, &cVypisSpojeView::OnSetFocusFrom)
                                 .message(controls::WM_DRAWITEM, &cVypisSpojeView::OnDrawItem)
-                                .command(kCommandListingOk, &cVypisSpojeView::menuOkClick)
+                                .command(kCommandOk, &cVypisSpojeView::menuOkClick)
                                 .command(1, &cVypisSpojeView::menuOkClick);
     return map;
 }

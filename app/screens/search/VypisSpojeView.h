@@ -5,8 +5,10 @@
 #include "app/core/ProgramContext.h"
 #include "app/shell/BaseView.h"
 #include "app/shell/ImageLabel.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/draw/Font.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 #include <string>
@@ -14,10 +16,8 @@
 
 namespace pelorvant {
 
-inline constexpr int kListingViewId = 4033;
 inline constexpr std::uintptr_t kListingHeaderId = 12333;
 inline constexpr std::uintptr_t kListingListId = 5466;
-inline constexpr std::uint32_t kCommandListingOk = 32775;
 
 // One shown row of a listing.
 struct ListingRow {
@@ -56,12 +56,12 @@ public:
     std::vector<ListingRow> shown;
     int boardRow = -1;
     int alightRow = -1;
-    int returnView = 4026;
+    int returnView = kViewResults;
 
     const platform::ui::MessageMapBase& messageMap() const override;
 
 protected:
-    std::uint32_t backCommand() const override { return kCommandListingOk; }
+    std::uint32_t backCommand() const override { return kCommandOk; }
 
 private:
     platform::MsgResult OnCreate(std::uintptr_t, std::intptr_t);

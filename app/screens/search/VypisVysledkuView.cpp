@@ -30,6 +30,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdlib>
 
@@ -41,26 +42,6 @@ using platform::MsgResult;
 using platform::resources::loadResString;
 
 namespace {
-
-constexpr std::uint32_t kTextNoLeg = 158;
-constexpr std::uint32_t kTextNotesTitle = 258;
-constexpr std::uint32_t kTextCalendarDone = 283;
-constexpr std::uint32_t kTextCalendarFailed = 282;
-constexpr std::uint32_t kTextNoLegForPosition = 156;
-constexpr std::uint32_t kTextChooseOperator = 157;
-constexpr std::uint32_t kTextWrongOperator = 256;
-constexpr std::uint32_t kTextPositionFailed = 257;
-constexpr std::uint32_t kTextPositionQuestion = 259;
-constexpr std::uint32_t kTextPositionCharge = 260;
-constexpr std::uint32_t kTextPositionCaption = 261;
-constexpr std::uint32_t kTextEngineMemory = 280;
-constexpr std::uint32_t kTextEngineFailed = 279;
-constexpr std::uint32_t kTextErrorCaption = 162;
-constexpr std::uint32_t kCommandNoTicket = 32842;
-constexpr std::uint32_t kTextProgramTitle = 128;
-constexpr std::uint32_t kTextHowManyConnections = 155;
-constexpr std::uint32_t kTextSmsSent = 12014;
-constexpr std::uint32_t kTextNoComposer = 12015;
 
 }  // namespace
 
@@ -74,7 +55,7 @@ cVypisVysledkuView::cVypisVysledkuView(ProgramContext& context, cImageMessageBox
 cVypisVysledkuView::~cVypisVysledkuView() = default;
 
 bool cVypisVysledkuView::createResultsView(platform::WindowHandle tabPage, const Rect& rect) {
-    return createView(tabPage, rect, kResultsViewId);
+    return createView(tabPage, rect, kViewResults);
 }
 
 MsgResult cVypisVysledkuView::OnCreate(std::uintptr_t, std::intptr_t) {
@@ -101,8 +82,8 @@ std::int16_t cVypisVysledkuView::searchDay() const {
 }
 
 void cVypisVysledkuView::engineFailure(std::int32_t status) {
-    shell::messageBox(mainFrameWindow(), loadResString(status == ENGINE_OUT_OF_MEMORY ? kTextEngineMemory : kTextEngineFailed),
-                      loadResString(kTextErrorCaption), shell::MB_OK | shell::MB_ICONERROR);
+    shell::messageBox(mainFrameWindow(), loadResString(status == ENGINE_OUT_OF_MEMORY ? kTextOutOfMemory : kTextUnexpected),
+                      loadResString(kTextError), shell::MB_OK | shell::MB_ICONERROR);
     terminateProgram();
 }
 
@@ -131,7 +112,7 @@ void cVypisVysledkuView::findLaterOrEarlier(bool later) {
     job->mode = later ? kSearchLater : kSearchEarlier;
     job->resultId = resultId;
     job->set = tab->setIndex();
-    tab->showView(kViewProgress, kProgressSearchMenu);
+    tab->showView(kViewProgress, kMenuProgressSearch);
     tab->progressView().startSearch(std::move(job));
 }
 
@@ -141,9 +122,9 @@ void cVypisVysledkuView::showNotes() {
         notice(kTextNoLeg);
         return;
     }
-    const std::u16string text = loadResString(kTextNotesTitle) + plainLabelText(legLineName(*leg)) + u"<*b*>\r\r" +
+    const std::u16string text = loadResString(kTextTripNotesHeading) + plainLabelText(legLineName(*leg)) + u"<*b*>\r\r" +
                                 BuildConnectionNotesText(*context_.api, setIndex(), *leg);
-    messageView_.showTextReturnTo(text, kResultsViewId, kOwnMenu, ui::getFocus(), false);
+    messageView_.showTextReturnTo(text, kViewResults, kOwnMenu, ui::getFocus(), false);
 }
 
 void cVypisVysledkuView::addToCalendar() {
@@ -200,7 +181,7 @@ void cVypisVysledkuView::sendListing(int count) {
 
 void cVypisVysledkuView::sendMessage(const std::u16string& recipient, const std::u16string& text, bool trainPosition) {
     sendSmsShowingProgress(
-        deviceActions, handle(), messageView_, kResultsViewId, recipient, text,
+        deviceActions, handle(), messageView_, kViewResults, recipient, text,
         [this, trainPosition](platform::services::SmsResult result) {
             const std::uint32_t failure = smsFailureText(result);
             if (failure == 0) {
@@ -245,7 +226,7 @@ void cVypisVysledkuView::askChoice(std::uint32_t questionId, const std::vector<s
     choice_->ShowChoice(
         loadResString(questionId), strings,
         [chosen = std::move(chosen)](std::u16string_view answer, platform::WindowHandle) { chosen(answer); }, handle(),
-        kResultsViewId);
+        kViewResults);
 }
 
 void cVypisVysledkuView::showChoiceView(int viewId) {
@@ -253,7 +234,7 @@ void cVypisVysledkuView::showChoiceView(int viewId) {
     if (tab == nullptr) return;
     // The popup's Ok and Storno come with its own menu bar, over this view.
     if (viewId == kChoicePopupViewId) {
-        tab->showView(kResultsViewId, kChoicePopupMenu);
+        tab->showView(kViewResults, kMenuChoicePopup);
         ui::setFocus(choice_->choice.handle());
     } else {
         tab->showView(viewId, kOwnMenu);
@@ -277,8 +258,8 @@ void cVypisVysledkuView::sendTrainPosition(std::u16string_view operatorName, con
 
 bool cVypisVysledkuView::openListing() {
     const cUsekSpojeni* leg = list.GetSelectedLeg();
-    if (leg == nullptr || !listing_.FillListing(*leg, kResultsViewId)) return false;
-    if (TabServices* tab = parentTabServices(handle())) tab->showView(kListingViewId, kOwnMenu);
+    if (leg == nullptr || !listing_.FillListing(*leg, kViewResults)) return false;
+    if (TabServices* tab = parentTabServices(handle())) tab->showView(kViewListing, kOwnMenu);
     return true;
 }
 
@@ -388,7 +369,7 @@ bool cVypisVysledkuView::routeCommand(std::uint32_t id, std::uint32_t code) {
         case kCommandResultsBack:
             if (TabServices* tab = parentTabServices(handle())) tab->showView(kViewSearchForm, kOwnMenu);
             return true;
-        case 57665: terminateProgram(); return true;
+        case kCommandExit: terminateProgram(); return true;
         case kCommandLater: findLaterOrEarlier(true); return true;
         case kCommandEarlier: findLaterOrEarlier(false); return true;
         case kCommandNotes: showNotes(); return true;

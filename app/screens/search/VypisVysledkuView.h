@@ -7,6 +7,7 @@
 #include "app/core/ProgramContext.h"
 #include "app/screens/search/ConnectionList.h"
 #include "app/shell/BaseView.h"
+#include "app/shell/ViewTable.h"
 
 #include <ctime>
 #include <functional>
@@ -20,15 +21,7 @@ class cChoicePopup;
 class cImageMessageBoxView;
 class cVypisSpojeView;
 
-inline constexpr int kResultsViewId = 4026;
-inline constexpr std::uint32_t kCommandResultsBack = 32779;
-inline constexpr std::uint32_t kCommandLater = 32805;
-inline constexpr std::uint32_t kCommandEarlier = 32806;
-inline constexpr std::uint32_t kCommandNotes = 32807;
-inline constexpr std::uint32_t kCommandCalendar = 32781;
-inline constexpr std::uint32_t kCommandSmsListing = 32798;
 inline constexpr std::uint32_t kCommandTrainPosition = 32799;
-inline constexpr std::uint32_t kCommandNavigate = 32836;
 inline constexpr std::uint32_t kCommandFirstTicket = 33312;
 inline constexpr std::uint32_t kCommandLastTicket = 33362;
 

@@ -21,6 +21,7 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <cstdlib>
 
@@ -33,25 +34,12 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr std::uint32_t kTextPageTitle = 348;
-constexpr std::uint32_t kTextAppVersion = 178;
-constexpr std::uint32_t kTextPlatformName = 12338;
-constexpr std::uint32_t kTextLibraryVersion = 286;
-constexpr std::uint32_t kTextTimetableInfo = 179;
-constexpr std::uint32_t kTextVersion = 271;
-constexpr std::uint32_t kTextValidity = 181;
-constexpr std::uint32_t kTextDataValidity = 329;
-constexpr int kSetChoiceMenu = 160;
-constexpr std::uint32_t kTextStopTimetable = 414;
-constexpr std::uint32_t kTextUpdateDate = 412;
-constexpr std::uint32_t kTextClearForm = 413;
 constexpr std::uint32_t kCommandLastTimetable = kCommandFirstTimetable + 99;
 // The search page's quick commands of the first country's update.
 constexpr std::uint32_t kCommandQuickUpdateAll = 2068;
 constexpr std::uint32_t kCommandQuickUpdateLoaded = 32850;
 constexpr std::uint32_t kCommandQuickOptions = 2066;
 constexpr std::uint32_t kCommandQuickDetailedUpdate = 2067;
-constexpr std::uint32_t kCommandOptions = 32786;
 
 // "<*big*><*b*>" + title + "<*b*><*normal*>\r" with the two font heights of the info texts.
 std::u16string boldTitle(std::u16string_view title, int fontHeight) {
@@ -240,7 +228,7 @@ void cZaklFormularFrame::editMenuForStopTimetables(const shell::MenuPtr& menu) {
         menu->remove(4, shell::MF_BYPOSITION);
         menu->remove(3, shell::MF_BYPOSITION);
         menu->remove(2, shell::MF_BYPOSITION);
-        menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandNow, loadResString(kTextUpdateDate));
+        menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandUpdateTime, loadResString(kTextUpdateDate));
     }
     menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandResetStopForm, loadResString(kTextClearForm));
 }
@@ -272,7 +260,7 @@ bool cZaklFormularFrame::routeStopTimetableCommand(std::uint32_t id) {
     if (currentItem != 1) return false;
     switch (id) {
         case kCommandFind: stopPage_->menuFind(); return true;
-        case kCommandNow: stopPage_->SetCurrentTime(); return true;
+        case kCommandUpdateTime: stopPage_->SetCurrentTime(); return true;
         case kCommandSwap: stopPage_->SwapDirection(); return true;
         case kCommandResetStopForm: stopPage_->ResetForm(); return true;
         case kCommandBackToSearchForm:
@@ -309,7 +297,7 @@ std::u16string cZaklFormularFrame::timetableInfoText() const {
         if (index < 0 || index >= static_cast<std::int32_t>(headers.size())) continue;
         const TimetableHeaderInfo& header = headers[static_cast<std::size_t>(index)];
         text += plainLabelText(header.title);
-        text += loadResString(kTextVersion) + plainLabelText(header.firstText) + u"\r";
+        text += loadResString(kTextVersionLine) + plainLabelText(header.firstText) + u"\r";
         text += loadResString(kTextValidity) + dayRangeText(*context_.api, header.firstValidFrom, header.firstValidTo) +
                 u"\r";
         text += loadResString(kTextDataValidity) +
@@ -327,7 +315,7 @@ void cZaklFormularFrame::formCommand(std::uint32_t id) {
     TabServices* tab = parentTabServices(handle());
     switch (id) {
         case 2065:
-            if (tab) tab->showView(kViewSetChoice, kSetChoiceMenu);
+            if (tab) tab->showView(kViewSetChoice, kMenuSetChoiceInForm);
             break;
         case kCommandQuickUpdateAll:
             startProgress(0, kViewSearchForm);
@@ -369,7 +357,7 @@ bool cZaklFormularFrame::routeCommand(std::uint32_t id, std::uint32_t code) {
         case kCommandFind:
             if (searchPage) searchPage_->menuFind();
             return true;
-        case kCommandNow:
+        case kCommandUpdateTime:
             if (searchPage) searchPage_->setNow();
             return true;
         case kCommandSwap:
@@ -405,7 +393,7 @@ bool cZaklFormularFrame::routeCommand(std::uint32_t id, std::uint32_t code) {
         case kCommandHelp:
             openHelp();
             return true;
-        case kCommandProgramExit:
+        case kCommandExit:
             terminateProgram();
             return true;
         default:

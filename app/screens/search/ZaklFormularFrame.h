@@ -20,14 +20,7 @@ class cDataFrame;
 class cImageMessageBoxView;
 class cTextBoxPPCView;
 
-inline constexpr std::uint32_t kCommandChangeTimetable = 308;
-inline constexpr std::uint32_t kCommandSearchPage = 32824;
-inline constexpr std::uint32_t kCommandNoCategory = 32900;
 inline constexpr std::uint32_t kCommandLastCategory = 33300;
-inline constexpr std::uint32_t kCommandHelp = 32796;
-inline constexpr std::uint32_t kCommandAbout = 32795;
-inline constexpr std::uint32_t kCommandAboutData = 32840;
-inline constexpr std::uint32_t kCommandProgramExit = 57665;
 
 // The local help page of a language setting: the program folder + "help/index" + (for any
 // language but 0, its country code) + ".html".

@@ -26,6 +26,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
@@ -39,17 +40,9 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr std::uint32_t kTextBadDate = 182;
-constexpr std::uint32_t kTextBadObjects = 202;
-constexpr std::uint32_t kTextFavouriteAdd = 184;
-constexpr std::uint32_t kTextFavouriteRemove = 186;
-constexpr std::uint32_t kLabelTexts[6] = {168, 170, 169, 172, 171, 173};
-constexpr std::uint32_t kTextDeparture = 175;
-constexpr std::uint32_t kTextTicketCaption = 275;
-constexpr std::uint32_t kTextSmsSent = 12014;
-constexpr std::uint32_t kTextProgramTitle = 128;
+constexpr std::uint32_t kLabelTexts[6] = {kTextFrom, kTextTo,        kTextVia,
+                                          kTextTime, kTextTransfers, kTextType};
 constexpr std::uint32_t kCommandQuickTicket = 2064;
-constexpr std::uint32_t kTextArrival = 174;
 constexpr int kLabelTime = 3;
 constexpr int kLabelType = 5;
 
@@ -319,7 +312,7 @@ bool typedWithoutObject(const cTextBox& box) {
 void cZaklFormularView::menuFind() {
     const platform::WindowHandle owner = mainFrameWindow();
     if (!spin.IsValid()) {
-        platform::shell::messageBox(owner, loadResString(kTextBadDate), loadResString(344), platform::shell::MB_OK);
+        platform::shell::messageBox(owner, loadResString(kTextBadDate), loadResString(kTextWarning), platform::shell::MB_OK);
         return;
     }
     const bool arrival = isArrival();
@@ -337,7 +330,7 @@ void cZaklFormularView::menuFind() {
     const bool gps = isGpsEntry();
     // A Via that names nothing is as wrong as From or To: the search would quietly go without it.
     if ((job->fromTriples.empty() && !gps) || job->toTriples.empty() || typedWithoutObject(via)) {
-        platform::shell::messageBox(owner, loadResString(kTextBadObjects), loadResString(344), platform::shell::MB_OK);
+        platform::shell::messageBox(owner, loadResString(kTextBadObjects), loadResString(kTextWarning), platform::shell::MB_OK);
         return;
     }
     job->fromName = gps ? std::u16string() : from.text();
@@ -347,7 +340,7 @@ void cZaklFormularView::menuFind() {
         if (tab == nullptr)
             return;
         gpsWait_.arm(std::move(job));
-        tab->showView(kViewProgress, kProgressMenu);
+        tab->showView(kViewProgress, kMenuProgress);
         tab->progressView().startGpsWait(kViewSearchForm, handle());
         return;
     }
@@ -368,7 +361,7 @@ void cZaklFormularView::recordHistory(std::int32_t set) const {
 void cZaklFormularView::startSearchJob(std::unique_ptr<cSearchJob> job) {
     TabServices* tab = parentTabServices(ui::getParent(handle()));
     if (tab == nullptr) return;
-    tab->showView(kViewProgress, kProgressSearchMenu);
+    tab->showView(kViewProgress, kMenuProgressSearch);
     tab->progressView().startSearch(std::move(job));
 }
 
@@ -416,7 +409,7 @@ void cZaklFormularView::requestTicket() {
     ticketChoice_ = std::make_unique<cChoicePopup>();
     ticketChoice_->showView = [this, tab](int viewId) {
         if (viewId == kChoicePopupViewId) {
-            tab->showView(kViewSearchForm, kChoicePopupMenu);
+            tab->showView(kViewSearchForm, kMenuChoicePopup);
             ui::setFocus(ticketChoice_->choice.handle());
         } else {
             tab->showView(viewId, kOwnMenu);
@@ -468,8 +461,8 @@ void cZaklFormularView::addToFavourites(bool add) {
     // The Via box takes favourites too: its error text names it, and a person expects it.
     cTextBox* box = focusedBox(true);
     if (box == nullptr) {
-        platform::shell::messageBox(mainFrameWindow(), loadResString(add ? kTextFavouriteAdd : kTextFavouriteRemove),
-                                    loadResString(344), platform::shell::MB_OK);
+        platform::shell::messageBox(mainFrameWindow(), loadResString(add ? kTextNothingToAdd : kTextFavouriteRemove),
+                                    loadResString(kTextWarning), platform::shell::MB_OK);
         return;
     }
     if (add) {
@@ -568,7 +561,7 @@ bool cZaklFormularView::routeCommand(std::uint32_t id, std::uint32_t code) {
         case 2061: menuFind(); return true;
         case 2063: swapFromTo(); return true;
         case 2062: terminateProgram(); return true;
-        case 307: setNow(); return true;
+        case kCommandUpdateTime: setNow(); return true;
         case kCommandQuickTicket:
             requestTicket();
             return true;

@@ -14,6 +14,7 @@
 #include "app/shell/ImageStatic.h"
 #include "app/shell/SpinField.h"
 #include "app/shell/TextBox.h"
+#include "resources/ResourceIds.h"
 
 #include <array>
 #include <ctime>
@@ -32,31 +33,23 @@ inline constexpr std::uintptr_t kSearchPageChildId = 2057;
 inline constexpr std::uintptr_t kDepartureRadioId = 2070;
 inline constexpr std::uintptr_t kArrivalRadioId = 2071;
 
-// The form's commands the page acts on.
-inline constexpr std::uint32_t kCommandFind = 32778;
-inline constexpr std::uint32_t kCommandNow = 307;
-inline constexpr std::uint32_t kCommandSwap = 32785;
-inline constexpr std::uint32_t kCommandDeparture = 33901;
-inline constexpr std::uint32_t kCommandArrival = 33902;
-inline constexpr std::uint32_t kCommandAddFavouriteObject = 32791;
-inline constexpr std::uint32_t kCommandRemoveFavouriteObject = 32792;
-
 // One row of the quick-button table: its command, long text (options) and button text.
 struct QuickButtonCommand {
     std::uint32_t command;
     std::uint32_t longText;
     std::uint32_t shortText;
 };
-inline constexpr std::array<QuickButtonCommand, 10> kQuickButtonCommands{{{2061, 305, 305},
-                                                               {2063, 176, 176},
-                                                               {2062, 177, 177},
-                                                               {2064, 321, 322},
-                                                               {2065, 300, 320},
-                                                               {2066, 301, 319},
-                                                               {2067, 307, 318},
-                                                               {2068, 308, 317},
-                                                               {32850, 323, 324},
-                                                               {307, 370, 371}}};
+inline constexpr std::array<QuickButtonCommand, 10> kQuickButtonCommands{
+    {{2061, kTextQuickFind, kTextQuickFind},
+     {2063, kTextQuickSwap, kTextQuickSwap},
+     {2062, kTextQuickExit, kTextQuickExit},
+     {2064, kTextQuickSmsTicket, kTextQuickSmsTicketShort},
+     {2065, kTextQuickChangeTimetable, kTextQuickChangeTimetableShort},
+     {2066, kTextQuickSettings, kTextQuickSettingsShort},
+     {2067, kTextQuickDetailedUpdate, kTextQuickDetailedUpdateShort},
+     {2068, kTextQuickUpdateAll, kTextQuickUpdateAllShort},
+     {32850, kTextQuickUpdateLoaded, kTextQuickUpdateLoadedShort},
+     {307, kTextQuickUpdateTime, kTextQuickUpdateTimeShort}}};
 // The row of a quick-button setting; a value outside the table gives row 0.
 const QuickButtonCommand& quickButtonRow(std::int32_t setting);
 

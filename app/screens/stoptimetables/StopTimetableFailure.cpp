@@ -5,14 +5,9 @@
 
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBox.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
-
-namespace {
-constexpr std::uint32_t kTextError = 162;
-constexpr std::uint32_t kTextOutOfMemory = 280;
-constexpr std::uint32_t kTextEngineFailure = 279;
-}  // namespace
 
 bool endOnEngineFailure(std::int32_t engineStatus) {
     if (engineStatus == ENGINE_OK)
@@ -20,7 +15,7 @@ bool endOnEngineFailure(std::int32_t engineStatus) {
     using platform::resources::loadResString;
     platform::shell::messageBox(
         mainFrameWindow(),
-        loadResString(engineStatus == ENGINE_OUT_OF_MEMORY ? kTextOutOfMemory : kTextEngineFailure),
+        loadResString(engineStatus == ENGINE_OUT_OF_MEMORY ? kTextOutOfMemory : kTextUnexpected),
         loadResString(kTextError), platform::shell::MB_OK | platform::shell::MB_ICONERROR);
     terminateProgram();
     return true;

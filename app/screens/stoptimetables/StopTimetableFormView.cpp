@@ -22,6 +22,7 @@
 #include "platform/ui/Paint.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <ctime>
@@ -35,13 +36,8 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr std::uint32_t kLabelTexts[4] = {386, 387, 411, 388};
-constexpr std::uint32_t kTextWeek = 389;
-constexpr std::uint32_t kTextWarning = 344;
-// The side whose object stands for several stops.
-constexpr std::uint32_t kTextSeveralFrom = 12327;
-constexpr std::uint32_t kTextSeveralTo = 12328;
-constexpr std::uint32_t kTextEngineFailure = 279;
+constexpr std::uint32_t kLabelTexts[4] = {kTextStopTimetableFrom, kTextStopTimetableDirection,
+                                          kTextStopTimetableDate, kTextStopTimetableLine};
 
 // Design rectangles (percent of the page): the caption column and the field column, one row
 // each; the "X" buttons at the right end of their row.
@@ -402,7 +398,7 @@ void cStopTimetableFormView::showStatus(const StatusReaction& reaction, bool lin
         showChoice(kFromSide);
     if (direction)
         showChoice(kDirectionSide);
-    tell(reaction.text != 0 ? reaction.text : kTextEngineFailure);
+    tell(reaction.text != 0 ? reaction.text : kTextUnexpected);
     openListByItself(line, from, direction);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 
@@ -60,7 +61,7 @@ bool cRouteStopsPage::createPage(WindowHandle form) {
                           reinterpret_cast<std::uintptr_t>(&shellSettings().mainFont()), 1);
     for (int column = 0; column < 2; ++column) {
         controls::ListColumn c;
-        c.text = loadResString(column == 0 ? 409 : 251);
+        c.text = loadResString(column == 0 ? kTextMinutesShort : kTextStop);
         platform::sendMessage(list.handle(), controls::LVM_INSERTCOLUMN, static_cast<std::uintptr_t>(column),
                               reinterpret_cast<std::intptr_t>(&c));
     }

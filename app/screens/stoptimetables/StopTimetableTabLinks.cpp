@@ -6,15 +6,11 @@
 
 #include "platform/resources/StringTable.h"
 #include "platform/shell/MessageBox.h"
+#include "resources/ResourceIds.h"
 
 namespace pelorvant {
 
 using platform::resources::loadResString;
-
-namespace {
-constexpr std::uint32_t kTextWarning = 344;
-constexpr std::uint32_t kTextEngineFailure = 279;
-}  // namespace
 
 bool StopTimetableTabLinks::openListing(const cUsekSpojeni& leg, int returnView) {
     return openListingView && openListingView(leg, returnView);
@@ -33,7 +29,7 @@ void StopTimetableTabLinks::searchAgain(const StopTimetableQuery& query) {
         return;
     }
     // Nothing to choose: the message over the timetable, which stays as it was.
-    platform::shell::messageBox(view_.handle(), loadResString(reaction.text != 0 ? reaction.text : kTextEngineFailure),
+    platform::shell::messageBox(view_.handle(), loadResString(reaction.text != 0 ? reaction.text : kTextUnexpected),
                                 loadResString(kTextWarning), platform::shell::MB_OK | platform::shell::MB_ICONWARNING);
 }
 

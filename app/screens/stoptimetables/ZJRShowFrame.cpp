@@ -6,6 +6,7 @@
 #include "app/screens/progress/TabServices.h"
 #include "app/shell/FatalError.h"
 #include "app/shell/LayoutFlags.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/controls/TabControl.h"
 #include "platform/core/LocalTime.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <algorithm>
 #include <string>
@@ -27,8 +29,6 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr int kViewSearchForm = 4028;
-constexpr int kViewStopTimetable = 4042;
 constexpr std::uint8_t kWholeTrip = 255;
 
 std::u16string numberText(int n) {
@@ -91,7 +91,7 @@ void cZJRShowFrame::addRoutePage() {
     }
     page->setRows(std::move(rows), copy_.fromRow(), context_.settings->fontHeight);
     page->onChoose = [this](int row) { chooseRouteStop(row); };
-    AddPage(std::move(page), loadResString(404));
+    AddPage(std::move(page), loadResString(kTextStops));
 }
 
 void cZJRShowFrame::addGridPages() {
@@ -126,7 +126,7 @@ void cZJRShowFrame::addNotesPage() {
     auto page = std::make_unique<cStopTimetableTextPage>();
     if (!page->createPage(handle())) return;
     page->setMarkup(notesMarkup_);
-    AddPage(std::move(page), loadResString(405));
+    AddPage(std::move(page), loadResString(kTextNotes));
 }
 
 void cZJRShowFrame::openDeparture(const StDeparture& departure) {

@@ -9,12 +9,12 @@
 #include "app/shell/TabbedForm.h"
 
 #include "platform/shell/Menu.h"
+#include "resources/ResourceIds.h"
 
 #include <string>
 
 namespace pelorvant {
 
-inline constexpr std::uint32_t kCommandStopTimetableBack = 32821;
 inline constexpr std::uint32_t kCommandFirstPage = 33500;
 inline constexpr std::uint32_t kCommandLastPage = 33650;
 

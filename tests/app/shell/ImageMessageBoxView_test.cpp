@@ -16,6 +16,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST_F(MessageBoxViewTest, OkReturnsToTheViewAndMenuThatOpenedIt) {
     EXPECT_TRUE(ui::isWindowVisible(view.label.handle()));
     EXPECT_FALSE(ui::isWindowVisible(view.rowList.handle()));
     EXPECT_EQ(ui::getFocus(), view.label.handle());
-    command(kCommandMessageOk);
+    command(kCommandOk);
     EXPECT_EQ(page.shown, (std::vector<std::pair<int, int>>{{4027, -1}, {4028, -1}}));
     page.shown.clear();
     view.showText(u"Nápověda", 4041, 140, true);
@@ -89,7 +90,7 @@ TEST_F(MessageBoxViewTest, OkReturnsToTheViewAndMenuThatOpenedIt) {
 TEST_F(MessageBoxViewTest, OkGivesTheFocusBackWhenAsked) {
     view.showTextReturnTo(u"Text", 4028, -1, asker, false);
     EXPECT_EQ(ui::getFocus(), view.label.handle());
-    command(kCommandMessageOk);
+    command(kCommandOk);
     EXPECT_EQ(ui::getFocus(), asker);
 }
 
@@ -102,7 +103,7 @@ TEST_F(MessageBoxViewTest, APickedRowReachesTheAsker) {
     for (const Case& c : cases) {
         platform::testkit::MessageSpy spy(asker);
         view.showList({u"Praha", u"Brno", u"Ostrava", u"Plzeň", u"Olomouc"}, 4028, 1057, asker, 0);
-        EXPECT_EQ(page.shown.back(), (std::pair<int, int>{4027, kMessageListMenu}));
+        EXPECT_EQ(page.shown.back(), (std::pair<int, int>{4027, kMenuMessageList}));
         EXPECT_FALSE(ui::isWindowVisible(view.label.handle()));
         EXPECT_EQ(ui::getFocus(), view.rowList.handle());
         const std::string how = c.how;

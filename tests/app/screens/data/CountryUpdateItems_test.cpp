@@ -1,6 +1,7 @@
 #include "app/screens/data/CountryUpdateItems.h"
 
 #include "platform/shell/MenuFromTemplate.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CountryUpdatePopup, ItemsTakeThePlaceholdersPlace) {
     auto popup = shell::Menu::create();
-    popup->append(shell::MF_STRING, kCountryPlaceholder, u"V\u0161echny");
+    popup->append(shell::MF_STRING, kCommandCountryPlaceholder, u"V\u0161echny");
     fillCountryUpdatePopup(
         *popup, countryUpdateItems(0, [](std::int16_t id) { return id == 1000 || id == 2000; }));
     ASSERT_EQ(popup->count(), 5);
@@ -85,7 +86,7 @@ TEST(CountryUpdatePopup, ItemsTakeThePlaceholdersPlace) {
     EXPECT_EQ(popup->item(2)->kind, shell::MenuItem::Kind::Separator);
     EXPECT_EQ(popup->itemId(3), 7000);
     EXPECT_EQ(popup->itemId(4), 7002);
-    EXPECT_EQ(popup->find(kCountryPlaceholder, shell::MF_BYCOMMAND).menu, nullptr);
+    EXPECT_EQ(popup->find(kCommandCountryPlaceholder, shell::MF_BYCOMMAND).menu, nullptr);
 }
 
 // The search form's popup "Aktualizace dat" of a menu resource after the groups went in: each

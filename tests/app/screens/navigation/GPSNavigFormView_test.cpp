@@ -22,6 +22,7 @@
 #include "platform/ui/UiMessages.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +226,7 @@ TEST_F(NavigationViewTest, TheReceiverGivingUpIsToldAndOkGoesBack) {
     platform::shell::setMessageBoxAnswerer({});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], u"GPS modul byl odpojen.");
-    platform::sendMessage(view->handle(), ui::WM_COMMAND, kCommandNavigationOk, 0);
+    platform::sendMessage(view->handle(), ui::WM_COMMAND, kCommandOk, 0);
     EXPECT_EQ(receiver.target, platform::kNullWindow);
     ASSERT_EQ(tab->shown.size(), 1u);
     EXPECT_EQ(tab->shown[0], (std::pair<int, int>{4026, -2}));
@@ -325,7 +326,7 @@ TEST_F(NavigationOnReceiverTest, FixesFromTheReceiverBringTheStopNearer) {
         last = view->distance;
     }
     EXPECT_NE(view->arrow.angle(), kNoAngle);
-    platform::sendMessage(view->handle(), ui::WM_COMMAND, kCommandNavigationOk, 0);
+    platform::sendMessage(view->handle(), ui::WM_COMMAND, kCommandOk, 0);
     EXPECT_EQ(tab->shown.back(), (std::pair<int, int>{4026, -2}));
 }
 

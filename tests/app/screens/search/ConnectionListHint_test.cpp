@@ -20,6 +20,7 @@
 #include "platform/ui/VirtualKeys.h"
 #include "platform/ui/WindowStyles.h"
 #include "platform/ui/WindowTree.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 
@@ -260,10 +261,10 @@ TEST_F(ConnectionListHintTest, TheRowMenuHandsItsCommandsOn) {
         std::uintptr_t wParam;
         std::intptr_t lParam;
     } cases[] = {
-        {0, ui::WM_COMMAND, ui::makeWParam(kRowMenuNotes, kRowMenuCode), 0},
+        {0, ui::WM_COMMAND, ui::makeWParam(kCommandNotes, kRowMenuCode), 0},
         {1, WM_RESULT_OPEN, 1, 1},  // row 1, its item 1 active
-        {2, ui::WM_COMMAND, ui::makeWParam(kRowMenuCalendar, kRowMenuCode), 0},
-        {3, ui::WM_COMMAND, ui::makeWParam(kRowMenuNavigate, kRowMenuCode), 0},
+        {2, ui::WM_COMMAND, ui::makeWParam(kCommandCalendar, kRowMenuCode), 0},
+        {3, ui::WM_COMMAND, ui::makeWParam(kCommandNavigate, kRowMenuCode), 0},
     };
     for (const auto& c : cases) {
         seen_->clear();
@@ -281,7 +282,7 @@ TEST_F(ConnectionListHintTest, WithoutGpsTheMenuOffersNoNavigation) {
     list.offersNavigation = false;
     ASSERT_EQ(holdAndChoose(itemPoint(0, 0), 2), 3);
     ASSERT_EQ(seen_->size(), 1u);
-    EXPECT_EQ(seen_->front().wParam, ui::makeWParam(kRowMenuCalendar, kRowMenuCode));
+    EXPECT_EQ(seen_->front().wParam, ui::makeWParam(kCommandCalendar, kRowMenuCode));
     EXPECT_EQ(platform::shell::openMenuPopups().size(), 0u);
 }
 

@@ -35,7 +35,7 @@ protected:
         const auto screen = ui::screenSize();
         const Rect whole{0, 0, screen.width, screen.height};
         window = ui::createWindow(shellCreateParams(ui::WS_VISIBLE, whole, platform::kNullWindow, 0), ui::defWindowProc);
-        view.createView(window, whole, kListingViewId, true);
+        view.createView(window, whole, kViewListing, true);
     }
     ~ListingRiddenTest() override { ui::destroyWindow(window); }
 
