@@ -3,6 +3,7 @@
 #include "app/core/PrivateMessages.h"
 #include "app/core/LabelPlainText.h"
 #include "app/core/SmsSender.h"
+#include "app/screens/options/ChoiceTables.h"
 #include "app/screens/progress/ProgressFormView.h"
 #include "app/screens/progress/TabServices.h"
 #include "app/screens/search/SmsTicketRequest.h"
@@ -115,10 +116,16 @@ std::vector<TrasaTriple> triplesOf(const cTextBox& box) {
 
 }  // namespace
 
-const QuickButtonCommand& quickButtonRow(std::int32_t setting) {
-    if (setting < 0 || setting >= static_cast<std::int32_t>(kQuickButtonCommands.size())) return kQuickButtonCommands[0];
-    return kQuickButtonCommands[static_cast<std::size_t>(setting)];
+namespace {
+
+// The quick button a setting names; a value outside the table gives the first one.
+const QuickButtonRow& quickButtonRow(std::int32_t setting) {
+    const std::span<const QuickButtonRow> rows = quickButtonRows();
+    if (setting < 0 || setting >= static_cast<std::int32_t>(rows.size())) return rows.front();
+    return rows[static_cast<std::size_t>(setting)];
 }
+
+}  // namespace
 
 cZaklFormularView::cZaklFormularView(ProgramContext& context, SearchFormHost& host, cImageMessageBoxView* listView)
     : names(*context.api, *context.data, -1, [&host] { return host.searchCategory() - 1; }),
@@ -192,8 +199,8 @@ MsgResult cZaklFormularView::OnCreate(std::uintptr_t, std::intptr_t) {
         rightOf(arrivalRadio.anchor, departureRadio.anchor, gap);
         const std::int32_t settingsRows[3] = {context_.settings->qb1, context_.settings->qb2, context_.settings->qb3};
         for (int i = 0; i < 3; ++i) {
-            const QuickButtonCommand& row = quickButtonRow(settingsRows[i]);
-            quick[i].createButton(handle(), loadResString(row.shortText), small, row.command);
+            const QuickButtonRow& row = quickButtonRow(settingsRows[i]);
+            quick[i].createButton(handle(), loadResString(row.label), small, row.command);
             setPlacement(quick[i].anchor, kQuickPlaces[i], true);
         }
     }

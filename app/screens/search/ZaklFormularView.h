@@ -33,25 +33,6 @@ inline constexpr std::uintptr_t kSearchPageChildId = 2057;
 inline constexpr std::uintptr_t kDepartureRadioId = 2070;
 inline constexpr std::uintptr_t kArrivalRadioId = 2071;
 
-// One row of the quick-button table: its command, long text (options) and button text.
-struct QuickButtonCommand {
-    std::uint32_t command;
-    std::uint32_t longText;
-    std::uint32_t shortText;
-};
-inline constexpr std::array<QuickButtonCommand, 10> kQuickButtonCommands{
-    {{2061, kTextQuickFind, kTextQuickFind},
-     {2063, kTextQuickSwap, kTextQuickSwap},
-     {2062, kTextQuickExit, kTextQuickExit},
-     {2064, kTextQuickSmsTicket, kTextQuickSmsTicketShort},
-     {2065, kTextQuickChangeTimetable, kTextQuickChangeTimetableShort},
-     {2066, kTextQuickSettings, kTextQuickSettingsShort},
-     {2067, kTextQuickDetailedUpdate, kTextQuickDetailedUpdateShort},
-     {2068, kTextQuickUpdateAll, kTextQuickUpdateAllShort},
-     {32850, kTextQuickUpdateLoaded, kTextQuickUpdateLoadedShort},
-     {307, kTextQuickUpdateTime, kTextQuickUpdateTimeShort}}};
-// The row of a quick-button setting; a value outside the table gives row 0.
-const QuickButtonCommand& quickButtonRow(std::int32_t setting);
 
 // What the page asks of the form it lives in (the form implements it).
 class SearchFormHost {
