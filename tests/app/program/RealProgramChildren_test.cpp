@@ -1,6 +1,7 @@
 // The built program and the programs it starts: each one's end is collected, so however often
 // the user asks for Help, no defunct child of the program stays behind.
 #include "tests/app/program/RealProgram.h"
+#include "tests/support/ProcessChildren.h"
 
 #include <gtest/gtest.h>
 
@@ -17,34 +18,7 @@ namespace fs = std::filesystem;
 using RealProgramChildren = testing::RealProgramTest;
 using testing::kScreenPatience;
 
-struct Child {
-    pid_t pid = 0;
-    char state = 0;  // 'Z' once it has ended and nobody collected its end
-};
-
-// The processes whose parent is `parent`, as /proc shows them now.
-std::vector<Child> childrenOf(pid_t parent) {
-    std::vector<Child> children;
-    for (const auto& entry : fs::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            continue;
-        // pid (comm) state ppid ...: the name may hold spaces and parentheses.
-        const auto close = line.rfind(')');
-        if (close == std::string::npos)
-            continue;
-        Child child{static_cast<pid_t>(std::stoi(name)), 0};
-        pid_t ppid = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %d", &child.state, &ppid) == 2 &&
-            ppid == parent)
-            children.push_back(child);
-    }
-    return children;
-}
+using trasa::testing::childrenOf;
 
 // Lines in a file; 0 when there is none.
 int linesIn(const fs::path& file) {
@@ -83,7 +57,7 @@ TEST_F(RealProgramChildren, HelpLeavesNoDefunctChildBehind) {
         // xdg-open has ended once nothing the program started is running any more.
         ASSERT_TRUE(trasa::testing::eventually(
             [&] {
-                for (const Child& child : childrenOf(program->pid())) {
+                for (const trasa::testing::ProcessChild& child : childrenOf(program->pid())) {
                     if (child.state != 'Z')
                         return false;
                 }

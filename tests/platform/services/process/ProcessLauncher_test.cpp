@@ -1,5 +1,6 @@
 #include "platform/services/process/ProcessLauncher.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/ProcessChildren.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,27 +17,8 @@ using trasa::testing::readText;
 using trasa::testing::TempFolder;
 
 // The processes whose parent is this one, in any state (a defunct one included).
-std::vector<pid_t> ownChildren() {
-    std::vector<pid_t> children;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        if (!std::getline(stat, line))
-            continue;
-        // pid (comm) state ppid ...: the name may hold spaces and parentheses.
-        const auto close = line.rfind(')');
-        if (close == std::string::npos)
-            continue;
-        char state = 0;
-        pid_t parent = 0;
-        if (std::sscanf(line.c_str() + close + 1, " %c %d", &state, &parent) == 2 &&
-            parent == ::getpid())
-            children.push_back(std::stoi(name));
-    }
-    return children;
+std::vector<trasa::testing::ProcessChild> ownChildren() {
+    return trasa::testing::childrenOf(::getpid());
 }
 
 TEST(ProcessLauncher, StartsTheProgramWithItsArgumentsInItsOwnSession) {
