@@ -29,7 +29,10 @@ public:
     // Bytes of the departures kept.
     std::size_t bytes() const;
 
-    static constexpr std::size_t kKept = 6;
+    // A device searches today, now and then tomorrow, and a search late in the evening reads
+    // the next day's departures too: three days cover that without a list made twice, while
+    // each day more may hold tens of megabytes of a large city's departures.
+    static constexpr std::size_t kKept = 3;
 
 private:
     const StopDepartureIndex& index_;

@@ -9,7 +9,7 @@
 
 namespace trasovnik {
 
-static_assert(sizeof(DayDepartures::Departure) == 12, "a day's departure stays small");
+static_assert(sizeof(DayDepartures::Departure) == 8, "a day's departure stays small");
 
 using searchrun::floorDiv;
 using searchrun::kMirrorDay;
@@ -77,12 +77,14 @@ void DayDepartures::make(std::uint16_t stop) {
     };
     std::vector<Ordered> group;
     for (const StopDepartureIndex::Group& g : groups) {
+        if (g.end - g.begin > (1u << Departure::kCallBits)) {
+            raiseEngine(ENGINE_EXC_INDEX);  // more calls than a departure can name
+        }
         bounds_.push_back(static_cast<std::uint32_t>(entries_.size()));
         group.clear();
         const std::span<const StopDepartureIndex::Call> calls = index_.callsOf(g);
         for (std::size_t i = 0; i < calls.size(); ++i) {
             const StopDepartureIndex::Call& c = calls[i];
-            const auto call = static_cast<std::uint32_t>(g.begin + i);
             // A trip of the stream that starts on day D departs at D × 1440 + offset + key.
             const std::int64_t firstDay = floorDiv(dayFirst - index_.lastMinute(c), kMinutesPerDay);
             const std::int64_t lastDay =
@@ -100,26 +102,15 @@ void DayDepartures::make(std::uint16_t stop) {
                         break;
                     }
                     const auto place = static_cast<std::uint32_t>(it - keys.begin());
-                    const std::uint32_t trip = tripList[place];
-                    bool running = false;
-                    if (known != nullptr) {
-                        const std::uint32_t word = trip / 64;
-                        if (word < known->known.size()) {
-                            if (known->known[word] == 0) {
-                                learn(*known, word, tripDay);
-                            }
-                            running = ((known->runs[word] >> (trip % 64)) & 1) != 0;
-                        }
-                    } else {
-                        running = runs(trip, tripDay);
-                    }
-                    if (!running) {
+                    const bool runsThen = running(known, tripList[place], tripDay);
+                    if (!runsThen) {
                         continue;
                     }
-                    group.push_back(
-                        Ordered{static_cast<std::int16_t>(minute), index_.tieOf(c, place),
-                                Departure{place, call, static_cast<std::int16_t>(minute),
-                                          static_cast<std::int8_t>(d - day_), c.position}});
+                    group.push_back(Ordered{static_cast<std::int16_t>(minute),
+                                            index_.tieOf(c, place),
+                                            Departure{place, (static_cast<std::uint32_t>(minute)
+                                                              << Departure::kCallBits) |
+                                                                 static_cast<std::uint32_t>(i)}});
                 }
             }
         }
@@ -131,7 +122,7 @@ void DayDepartures::make(std::uint16_t stop) {
     bounds_.push_back(static_cast<std::uint32_t>(entries_.size()));
     minutes_.resize(entries_.size());
     for (std::uint32_t i = stopFirst; i < entries_.size(); ++i) {
-        minutes_[i] = entries_[i].minute;
+        minutes_[i] = static_cast<std::int16_t>(entries_[i].minute());
     }
     std::sort(minutes_.begin() + stopFirst, minutes_.end());
     stopBounds_[stop] = begin;

@@ -17,6 +17,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/data/DayNumber.h"
 #include "engine/search/connections/StopDepartureIndex.h"
 
 namespace trasovnik {
@@ -26,13 +27,15 @@ using UsableTrips = std::vector<std::uint64_t>;
 
 class DayDepartures {
 public:
-    // 12 bytes: the trip is index.trips()[place].
+    // 8 bytes: the trip is index.trips()[place]; its call the group's call callInGroup(), which
+    // gives the position; the day the trip started is the one on which it leaves at minute()
+    // (tripDayOf).
     struct Departure {
+        static constexpr unsigned kCallBits = 21;
         std::uint32_t place;  // the trip's place in the index's trips()
-        std::uint32_t call;   // the index's call of the trip's stream at the stop
-        std::int16_t minute;  // of this day, 0 to 1439
-        std::int8_t tripDay;  // the day the trip started on, less this day
-        std::uint8_t position;
+        std::uint32_t stamp;  // the minute of this day (0 to 1439), then the call in the group
+        std::int32_t minute() const { return static_cast<std::int32_t>(stamp >> kCallBits); }
+        std::uint32_t callInGroup() const { return stamp & ((1u << kCallBits) - 1); }
     };
 
     // `day` counts in the index's direction (mirrored days for a mirrored index). The index
@@ -75,15 +78,51 @@ public:
         return Stop(bounds, entries_.data(),
                     {minutes_.data() + bounds[0], minutes_.data() + bounds[groups]});
     }
+    // Whether the departures of a stop are made.
+    bool made(std::uint16_t stop) const {
+        return stop < stopBounds_.size() && stopBounds_[stop] != kUnmade;
+    }
     std::span<const Departure> of(std::uint16_t stop, std::size_t group) {
         return at(stop).group(group);
+    }
+    // The day on which the trip of `d`, of call `c`, started (in the index's direction).
+    std::int32_t tripDayOf(const Departure& d, const StopDepartureIndex::Call& c) const {
+        return tripDayOf(day_, d, c, index_.keys());
+    }
+    static std::int32_t tripDayOf(std::int64_t day, const Departure& d,
+                                  const StopDepartureIndex::Call& c,
+                                  const std::vector<std::int16_t>& keys) {
+        // It left at day × 1440 + minute = trip day × 1440 + offset + key.
+        const std::int64_t start = day * kMinutesPerDay + d.minute() - c.offset - keys[d.place];
+        return static_cast<std::int32_t>(start >= 0
+                                             ? start / kMinutesPerDay
+                                             : -((-start + kMinutesPerDay - 1) / kMinutesPerDay));
+    }
+    // Whether trip `t` that started on day `tripDay` (in the index's direction) runs then and
+    // may be used; for a trip day near this day's, from bits learnt 64 trips at a time.
+    bool running(std::uint32_t t, std::int32_t tripDay) {
+        return running(runsOn(tripDay), t, tripDay);
     }
     // Bytes the departures hold.
     std::size_t bytes() const;
 
 private:
-    static constexpr std::uint32_t kUnmade = 0xFFFFFFFFu;
     struct RunsOnDay;
+    // The same with what is known of the trips of the day (runsOn(tripDay)).
+    bool running(RunsOnDay* known, std::uint32_t t, std::int32_t tripDay) {
+        if (known == nullptr) {
+            return runs(t, tripDay);
+        }
+        const std::uint32_t word = t / 64;
+        if (word >= known->known.size()) {
+            return false;
+        }
+        if (known->known[word] == 0) {
+            learn(*known, word, tripDay);
+        }
+        return ((known->runs[word] >> (t % 64)) & 1) != 0;
+    }
+    static constexpr std::uint32_t kUnmade = 0xFFFFFFFFu;
     // Whether trip `t` that started on day `tripDay` (in the index's direction) runs then and
     // may be used.
     bool runs(std::uint32_t t, std::int32_t tripDay) const;

@@ -11,7 +11,8 @@ namespace trasovnik::searchrun {
 inline Searcher::StopDays Searcher::stopDays(std::size_t tt, std::uint16_t stop, std::int32_t from,
                                              std::int32_t limit) {
     StopDays s;
-    s.trips = index_[tt]->trips().data();
+    s.index = index_[tt];
+    s.groups = s.index->groupsAt(stop);
     if (from >= limit) {
         return s;
     }
@@ -26,6 +27,10 @@ inline Searcher::StopDays Searcher::stopDays(std::size_t tt, std::uint16_t stop,
 template <class Visit>
 void Searcher::forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t from,
                               std::int32_t limit, Visit&& visit) const {
+    const StopDepartureIndex& index = *s.index;
+    const std::uint32_t callsBegin = s.groups[group].begin;
+    const std::vector<std::int16_t>& keys = index.keys();
+    const std::uint32_t* trips = index.trips().data();
     for (std::size_t i = 0; i < s.days.size(); ++i) {
         const std::span<const DayDepartures::Departure> list = s.days[i].group(group);
         if (list.empty()) {
@@ -38,15 +43,16 @@ void Searcher::forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t
         auto it = lowest <= 0 ? list.begin()
                               : std::lower_bound(list.begin(), list.end(), lowest,
                                                  [](const DayDepartures::Departure& d,
-                                                    std::int64_t v) { return d.minute < v; });
+                                                    std::int64_t v) { return d.minute() < v; });
         for (; it != list.end(); ++it) {
-            const std::int64_t time = dayBase + it->minute;
+            const std::int64_t time = dayBase + it->minute();
             if (time >= limit) {
                 return;
             }
-            const Departure d{static_cast<std::int32_t>(time), s.trips[it->place],
-                              static_cast<std::int32_t>(day + it->tripDay), it->position};
-            if (!visit(*it, d)) {
+            const StopDepartureIndex::Call& c = index.callAt(callsBegin + it->callInGroup());
+            const Departure d{static_cast<std::int32_t>(time), trips[it->place],
+                              DayDepartures::tripDayOf(day, *it, c, keys), c.position};
+            if (!visit(c, it->place, d)) {
                 return;
             }
         }

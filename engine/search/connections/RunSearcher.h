@@ -104,17 +104,27 @@ private:
     // The departures of a stop on the days from minute `from` to before `limit` (relative to
     // the run's start).
     struct StopDays {
-        const std::uint32_t* trips = nullptr;  // the index's trips()
+        const StopDepartureIndex* index = nullptr;
+        std::span<const StopDepartureIndex::Group> groups;  // of the stop
         std::int64_t firstDay = 0;
         SmallDays days;
     };
     StopDays stopDays(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit);
-    // Calls `visit(entry, departure)` for the departures of group `group` (its place in the
+    // Calls `visit(call, place, departure)` (the index's call and the trip's place in its
+    // trips()) for the departures of group `group` (its place in the
     // index's groups of the stop) of `s` from `from` to before `limit`, in the order the
     // search takes them, until it returns false: only those of usable trips that run.
     template <class Visit>
     void forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t from, std::int32_t limit,
                         Visit&& visit) const;
+    // The first departure of call `c` of timetable `tt` from `from` to before `limit` (relative
+    // to the run's start) by a usable trip that runs, with its place in the index's trips(): the
+    // one the group's day lists hold first. Reads the stream and the running bits of its days
+    // without making a stop's lists, for stops the search itself may never reach.
+    // Whether the day lists of a stop from `from` to before `limit` are all made.
+    bool stopDaysMade(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit);
+    bool firstOfCall(std::size_t tt, const StopDepartureIndex::Call& c, std::int32_t from,
+                     std::int32_t limit, Departure& first, std::uint32_t& place);
     static constexpr std::uint32_t kNoTrip = 0xFFFFFFFFu;
     // A departure with its place among the departures of its stop and minute, and the minutes
     // it rides to its trip's last stop.

@@ -34,15 +34,15 @@ void Searcher::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t e
         bool taken = false;
         std::int32_t until = limit, soonest = 0;
         forEachOfGroup(
-            days, k, earliest, limit, [&](const DayDepartures::Departure& e, const Departure& d) {
+            days, k, earliest, limit,
+            [&](const StopDepartureIndex::Call& c, std::uint32_t place, const Departure& d) {
                 if (d.trip == exclude) {
                     return true;
                 }
-                const std::int32_t ride = index.callAt(e.call).ride;
+                const std::int32_t ride = c.ride;
                 if (!taken) {
                     taken = true;
-                    found.push_back(
-                        TiedDeparture{d, index.tieOf(index.callAt(e.call), e.place), ride});
+                    found.push_back(TiedDeparture{d, index.tieOf(c, place), ride});
                     // From this minute on no departure can overtake the first; with
                     // no spread, none can at all.
                     until = std::min(limit, d.time + spread);
@@ -54,8 +54,7 @@ void Searcher::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t e
                 }
                 if (d.time + ride < soonest) {
                     soonest = d.time + ride;
-                    found.push_back(
-                        TiedDeparture{d, index.tieOf(index.callAt(e.call), e.place), ride});
+                    found.push_back(TiedDeparture{d, index.tieOf(c, place), ride});
                 }
                 return true;
             });
@@ -74,12 +73,12 @@ void Searcher::allDepartures(std::size_t tt, std::uint16_t stop, std::int32_t fr
     const std::size_t groups = index.groupsAt(stop).size();
     const StopDays days = stopDays(tt, stop, from, limit);
     for (std::size_t k = 0; k < groups; ++k) {
-        forEachOfGroup(days, k, from, limit,
-                       [&](const DayDepartures::Departure& e, const Departure& d) {
-                           const StopDepartureIndex::Call& c = index.callAt(e.call);
-                           out.push_back(TiedDeparture{d, index.tieOf(c, e.place), c.ride});
-                           return true;
-                       });
+        forEachOfGroup(
+            days, k, from, limit,
+            [&](const StopDepartureIndex::Call& c, std::uint32_t place, const Departure& d) {
+                out.push_back(TiedDeparture{d, index.tieOf(c, place), c.ride});
+                return true;
+            });
     }
     std::sort(out.begin(), out.end());
 }

@@ -80,9 +80,12 @@ std::vector<std::vector<std::string>> listed(DayDepartures& days, const StopDepa
     for (std::size_t g = 0; g < index.groupsAt(stop).size(); ++g) {
         std::vector<std::string> group;
         for (const DayDepartures::Departure& d : days.of(stop, g)) {
+            const std::int32_t tripDay =
+                days.tripDayOf(d, index.callAt(index.groupsAt(stop)[g].begin + d.callInGroup())) -
+                days.day();
             group.push_back(std::to_string(index.trips()[d.place]) + " " +
-                            std::to_string(d.minute) + (d.tripDay >= 0 ? "+" : "") +
-                            std::to_string(d.tripDay));
+                            std::to_string(d.minute()) + (tripDay >= 0 ? "+" : "") +
+                            std::to_string(tripDay));
         }
         out.push_back(group);
     }
@@ -132,6 +135,41 @@ TEST(DayDepartures, TripsTheSearchMayNotUseAreLeftOut) {
     EXPECT_EQ(trips, (std::vector<std::uint32_t>{0, 2, 3}));
 }
 
+// Whether a trip runs on the day it started, asked without making any stop's lists (the
+// check for stops a search may never come to): by its calendar, its usable bit, and for trip
+// days near the lists' day as well as far from it.
+TEST(DayDepartures, WhetherATripRunsIsAnsweredWithoutMakingLists) {
+    auto jr = compileDoc(network());
+    const StopDepartureIndex index(*jr, false);
+    auto usable = std::make_shared<UsableTrips>(*usableAll(*jr));
+    (*usable)[0] &= ~(std::uint64_t{1} << 3);  // trip 3 runs daily but may not be used
+    const std::int32_t wednesday = day(13, 1, 2027);
+    DayDepartures days(index, wednesday, usable);
+    struct Case {
+        std::uint32_t trip;
+        std::int32_t tripDay;
+        bool runs;
+    };
+    const Case cases[] = {
+        {0, wednesday, true},        // workdays
+        {0, wednesday + 3, false},   // Saturday
+        {1, wednesday, false},       // weekends
+        {1, wednesday + 3, true},    // Saturday
+        {2, wednesday - 1, true},    // Tuesday's, after midnight on Wednesday
+        {2, wednesday + 4, false},   // Sunday
+        {3, wednesday, false},       // not usable
+        {4, wednesday + 30, false},  // past the calendar, far from the lists' day
+        {4, wednesday - 10, true},   // far from the lists' day, still in the calendar
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "trip " << c.trip << " day " << c.tripDay - wednesday);
+        EXPECT_EQ(days.running(c.trip, c.tripDay), c.runs);
+    }
+    EXPECT_FALSE(days.made(kStopM));
+    days.of(kStopM, 0);
+    EXPECT_TRUE(days.made(kStopM));
+}
+
 // Every departure of the index checked one by one against the calendar, for a week of days in
 // both directions, at every stop: the day's lists hold exactly those that run and leave the
 // stop that day, in the order of minute and then the stop's order.
@@ -176,8 +214,11 @@ TEST(DayDepartures, HoldExactlyTheIndexDeparturesThatRunOnTheDayInOrder) {
                     std::sort(expected.begin(), expected.end());
                     std::vector<Expected> got;
                     for (const DayDepartures::Departure& e : days.of(stop, g)) {
-                        got.emplace_back(e.minute, index.tieOf(index.callAt(e.call), e.place),
-                                         index.trips()[e.place], e.tripDay, e.position);
+                        const StopDepartureIndex::Call& c =
+                            index.callAt(index.groupsAt(stop)[g].begin + e.callInGroup());
+                        got.emplace_back(e.minute(), index.tieOf(c, e.place),
+                                         index.trips()[e.place], days.tripDayOf(e, c) - d,
+                                         c.position);
                     }
                     EXPECT_EQ(got, expected) << "stop " << stop << " group " << g;
                 }
