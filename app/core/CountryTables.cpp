@@ -14,8 +14,9 @@ T pick(const T (&table)[2], std::int32_t language) {
 }  // namespace
 
 std::u16string_view updateInfoAddress(std::int32_t language) {
-    static constexpr std::u16string_view kTable[2] = {u"http://data.pelorvant.cz/aktualizace/pelorakt.ini",
-                                                      u"http://www.pelorvant.sk/aktualizacia/pelorakt.ini"};
+    static constexpr std::u16string_view kTable[2] = {
+        u"http://data.pelorvant.cz/aktualizace/pelorakt.ini",
+        u"http://www.pelorvant.sk/aktualizacia/pelorakt.ini"};
     return pick(kTable, language);
 }
 
@@ -24,8 +25,8 @@ std::u16string_view programVersionAddress() {
 }
 
 std::u16string_view updatePageAddress(std::int32_t language) {
-    static constexpr std::u16string_view kTable[2] = {u"http://www.pelorvant.cz/aktualizace/",
-                                                      u"http://www.pelorvant.sk/aktualizacia/?os=ppc"};
+    static constexpr std::u16string_view kTable[2] = {
+        u"http://www.pelorvant.cz/aktualizace/", u"http://www.pelorvant.sk/aktualizacia/?os=ppc"};
     return pick(kTable, language);
 }
 
@@ -47,7 +48,7 @@ std::u16string languageName(std::int32_t language) {
 }
 
 int indexInCodeTable(std::int32_t value) {
-    return value == 2000 ? 1 : 0;
+    return value == kCountryCodes[1] ? 1 : 0;
 }
 
 }  // namespace pelorvant

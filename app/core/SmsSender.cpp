@@ -1,6 +1,7 @@
 #include "app/core/SmsSender.h"
 
 #include "platform/draw/Utf.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 #include <string>
@@ -34,23 +35,23 @@ std::uint32_t smsFailureText(SmsResult result) {
         case SmsResult::Sent:
             return 0;
         case SmsResult::NoBus:
-            return 12000;
+            return kTextSmsNoBus;
         case SmsResult::NoService:
-            return 12001;
+            return kTextSmsNoService;
         case SmsResult::ModemListFailed:
-            return 12002;
+            return kTextSmsModemListFailed;
         case SmsResult::ModemListUnreadable:
-            return 12006;
+            return kTextSmsModemListUnreadable;
         case SmsResult::NoMessagingModem:
-            return 12009;
+            return kTextSmsNoMessagingModem;
         case SmsResult::BadRecipient:
-            return 12004;
+            return kTextSmsBadRecipient;
         case SmsResult::CreateFailed:
-            return 12005;
+            return kTextSmsCreateFailed;
         case SmsResult::SendFailed:
-            return 12003;
+            return kTextSmsSendFailed;
     }
-    return 12003;
+    return kTextSmsSendFailed;
 }
 
 void sendSmsInBackground(DeviceActions& actions, platform::WindowHandle window,

@@ -23,13 +23,6 @@ namespace ui = platform::ui;
 namespace controls = platform::controls;
 using platform::MsgResult;
 
-namespace {
-
-// The combo's notification code when it reports a new selection to the box.
-constexpr std::uintptr_t kComboNotifyId = 2048;
-
-}  // namespace
-
 MsgResult cChoiceCombo::onMessage(std::uint32_t message, std::uintptr_t wParam,
                                   std::intptr_t lParam) {
     const MsgResult result = callControl(message, wParam, lParam);
@@ -224,7 +217,7 @@ void cChoiceBox::OnPaint() {
 const ui::MessageMapBase& cChoiceBox::messageMap() const {
     static const auto map =
         ui::MessageMap<cChoiceBox>(&WindowObject::messageMap())
-            .command(kComboNotifyId, &cChoiceBox::OnComboChange, controls::CBN_SELCHANGE)
+            .command(kChoiceComboNotifyId, &cChoiceBox::OnComboChange, controls::CBN_SELCHANGE)
             .message(ui::WM_CREATE, &cChoiceBox::OnCreate)
             .message(WM_CHOICE_KILLFOCUS, &cChoiceBox::OnChoiceKillFocus)
             .message(ui::WM_SETFOCUS, &cChoiceBox::OnSetFocus)

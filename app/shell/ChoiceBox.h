@@ -15,6 +15,9 @@
 
 namespace pelorvant {
 
+// The id under which the combo reports a new selection to its box.
+inline constexpr std::uintptr_t kChoiceComboNotifyId = 2048;
+
 class cImageMessageBoxView;
 
 // The system combo box, subclassed to tell its parent when it loses the focus.

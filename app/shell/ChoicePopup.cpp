@@ -69,7 +69,7 @@ void cChoicePopup::ShowChoice(std::u16string_view text, const std::vector<std::u
     ui::setFocus(choice.handle());
     callback = std::move(answer);
     if (showView)
-        showView(kChoicePopupViewId);
+        showView(kChoicePopupMenuView);
     shown = true;
     ui::showWindow(handle(), ui::SW_SHOW);
     ui::updateWindow(handle());

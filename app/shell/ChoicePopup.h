@@ -17,7 +17,6 @@
 
 namespace pelorvant {
 
-inline constexpr int kChoicePopupViewId = 5034;
 inline constexpr std::uintptr_t kChoicePopupLabelId = 2056;
 // The choice box has its own id beside the label's.
 inline constexpr std::uintptr_t kChoicePopupBoxId = 2057;

@@ -9,7 +9,8 @@
 
 namespace pelorvant {
 
-// Fills the registry with the program's 23 image names; calling it again does no harm.
+// Fills the registry with the name of every bitmap compiled into the program (the names the
+// resource compiler was given); calling it again does no harm.
 void registerImageNames();
 
 // Registers one more name (or moves a name to another bitmap).

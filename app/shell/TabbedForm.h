@@ -12,6 +12,8 @@
 namespace pelorvant {
 
 inline constexpr std::uintptr_t kFormTabControlId = 2054;
+// The id of a form's page views.
+inline constexpr std::uintptr_t kFormPageId = 94;
 
 class cTabbedForm : public cBaseView {
 public:

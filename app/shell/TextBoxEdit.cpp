@@ -25,8 +25,6 @@ using platform::MsgResult;
 
 namespace {
 
-constexpr std::uintptr_t kEditCreateId = 100;
-
 bool boxKey(std::uintptr_t key) {
     return key == ui::VK_RETURN || key == ui::VK_LEFT || key == ui::VK_RIGHT || key == ui::VK_UP ||
            key == ui::VK_DOWN || key == ui::VK_TAB;
@@ -44,7 +42,7 @@ bool cTextBoxEdit::createEdit(platform::WindowHandle box) {
     p.style = ui::WS_CHILD | controls::ES_AUTOHSCROLL;
     p.rect = Rect{0, 0, 10, 10};
     p.parent = box;
-    p.id = kEditCreateId;
+    p.id = kTextBoxEditCreateId;
     if (!createControl(controls::kEditClass, p))
         return false;
     ui::setDlgCtrlId(handle(), kTextBoxEditId);

@@ -11,6 +11,8 @@
 
 namespace pelorvant {
 
+// The edit is created under the first id and then takes the second, by which it is found.
+inline constexpr std::uintptr_t kTextBoxEditCreateId = 100;
 inline constexpr std::uintptr_t kTextBoxEditId = 58964;
 
 class cTextBox;

@@ -1,6 +1,6 @@
 #pragma once
-// Writes the header of resource ids: one named constant for every text, menu and command the
-// sources name, so that the code refers to them by name and never by number.
+// Writes the header of resource ids: one named constant for every text, menu, popup and command
+// the sources name, so that the code refers to them by name and never by number.
 
 #include "resources/compiler/MenuSource.h"
 #include "resources/compiler/StringTableSource.h"

@@ -82,6 +82,9 @@ std::vector<MenuResource> parseMenus(std::string_view source) {
             node.kind = MenuNode::Kind::Popup;
             if (line.nextIsNumber()) {
                 node.id = line.number(0xFFFF);
+                if (line.nextIsName()) {
+                    node.name = line.identifier();
+                }
             }
             node.text = line.text();
         } else {

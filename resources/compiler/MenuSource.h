@@ -5,7 +5,8 @@
 //                                 named: kMenu<Name> in the header of resource ids
 //   command 32779 Back "Zpět"     a command: id from 0 (placeholder) to 65535, optionally a
 //                                 name (kCommand<Name>), text
-//   popup 402 "Menu"              a popup, optionally with an id (the soft-key button id)
+//   popup 402 MenuKey "Menu"      a popup, optionally with an id (the soft-key button id),
+//                                 which may be named (kPopup<Name>)
 //       separator                 a dividing line (inside popups only)
 //   end                           closes a popup or the menu
 //
@@ -23,7 +24,7 @@ struct MenuNode {
     enum class Kind { Command, Separator, Popup };
     Kind kind = Kind::Command;
     std::uint32_t id = 0;
-    std::string name;  // empty when the code does not refer to the command
+    std::string name;  // empty when the code does not refer to the command or popup
     std::u16string text;
     std::vector<MenuNode> children;
 };

@@ -123,11 +123,11 @@ TEST(IdHeader, RefusesANamedTextMissingFromAnotherLanguage) {
     EXPECT_TRUE(out.str().empty()) << "no half-written header";
 }
 
-TEST(IdHeader, NamesMenusAndCommandsAndRefusesANameForTwoIds) {
+TEST(IdHeader, NamesMenusPopupsAndCommandsAndRefusesANameForTwoIds) {
     const std::vector<rescomp::MenuResource> menus = parseMenus(
         "menu 351 DataTouch\n"
         "command 32786 Back \"Zp\xC4\x9Bt\"\n"
-        "popup 402 \"Menu\"\n"
+        "popup 402 MenuKey \"Menu\"\n"
         "    command 32787 UpdatePage \"Aktualizace dat\"\n"
         "    command 32788 \"Sta\xC5\xBE"
         "en\xC3\xAD dat\"\n"
@@ -136,22 +136,37 @@ TEST(IdHeader, NamesMenusAndCommandsAndRefusesANameForTwoIds) {
         "menu 157\n"
         "command 32786 Options \"Zp\xC4\x9Bt\"\n"  // the same id, another command
         "command 32787 UpdatePage \"Aktualizace\"\n"
+        "end\n"
+        "menu 158\n"
+        "popup 403 \"Menu\"\n"  // a popup without a name
+        "    command 32789 \"Storno\"\n"
+        "end\n"
         "end\n");
     EXPECT_EQ(menus[0].name, "DataTouch");
+    EXPECT_EQ(menus[0].entries[1].name, "MenuKey");
+    EXPECT_EQ(menus[0].entries[1].text, u"Menu");
     EXPECT_EQ(menus[0].entries[1].children[0].name, "UpdatePage");
     EXPECT_EQ(menus[1].name, "");
     std::ostringstream out;
     rescomp::writeIdHeader(out, {}, {}, {}, menus);
     const std::string header = out.str();
-    for (const char* line : {"kMenuDataTouch = 351;", "kCommandBack = 32786;",
-                             "kCommandOptions = 32786;", "kCommandUpdatePage = 32787;"}) {
+    for (const char* line :
+         {"kMenuDataTouch = 351;", "kPopupMenuKey = 402;", "kCommandBack = 32786;",
+          "kCommandOptions = 32786;", "kCommandUpdatePage = 32787;", "{\"PopupMenuKey\", 402}"}) {
         EXPECT_NE(header.find(line), std::string::npos) << line << "\n" << header;
     }
-    EXPECT_EQ(header.find("32788"), std::string::npos) << header;
+    for (const char* unnamed : {"32788", "403", "32789"}) {
+        EXPECT_EQ(header.find(unnamed), std::string::npos) << unnamed << "\n" << header;
+    }
 
-    const std::vector<rescomp::MenuResource> clash =
-        parseMenus("menu 351\ncommand 32786 Back \"a\"\ncommand 32779 Back \"b\"\nend\n");
-    EXPECT_THROW(rescomp::writeIdHeader(out, {}, {}, {}, clash), std::invalid_argument);
+    for (const char* source :
+         {"menu 351\ncommand 32786 Back \"a\"\ncommand 32779 Back \"b\"\nend\n",
+          "menu 351\npopup 402 MenuKey \"a\"\ncommand 1 \"b\"\nend\nend\n"
+          "menu 352\npopup 403 MenuKey \"a\"\ncommand 1 \"b\"\nend\nend\n"}) {
+        EXPECT_THROW(rescomp::writeIdHeader(out, {}, {}, {}, parseMenus(source)),
+                     std::invalid_argument)
+            << source;
+    }
 }
 
 TEST(MenuSource, BuildsNestedMenus) {

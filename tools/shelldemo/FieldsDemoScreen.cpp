@@ -13,6 +13,7 @@
 #include "app/shell/ShellWindowClass.h"
 #include "app/shell/SpinField.h"
 #include "app/shell/TextBox.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/core/MessageLoop.h"
 #include "platform/ui/Focus.h"
@@ -106,7 +107,7 @@ public:
         : from_(names_, {.focusOrder = 0, .gpsPosition = true}),
           to_(names_, {.focusOrder = 2}),
           when_(3, DateFieldShows::dateAndTime),
-          kind_(4, 4028) {
+          kind_(4, kViewSearchForm) {
         const auto size = ui::screenSize();
         ui::CreateParams p = shellCreateParams(ui::WS_VISIBLE, Rect{0, 0, size.width, size.height},
                                                platform::kNullWindow, 0);

@@ -13,6 +13,7 @@
 #include "app/shell/ShellSettings.h"
 #include "app/shell/ShellWindowClass.h"
 #include "app/shell/ViewSwitcher.h"
+#include "app/shell/ViewTable.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ListView.h"
@@ -136,8 +137,8 @@ public:
 
         hint_.createHint(handle());
         hint_.displayTime = 600000;
-        hint_.ShowHintForControl(edit_.handle(), u"Zadejte<*b*>výchozí<*b*>zastávku", 600000, 0,
-                                 0, 0, 0, true);
+        hint_.ShowHintForControl(edit_.handle(), u"Zadejte<*b*>výchozí<*b*>zastávku", 600000, 0, 0,
+                                 0, 0, true);
         hint_.ShowHint(true);
         addMenuBar(frame_, kMenuMessageText);
     }
@@ -169,21 +170,23 @@ class MessageScreen : public DemoScreen, public platform::ui::WindowObject, publ
 public:
     explicit MessageScreen(bool list) {
         frame_ = topLevel(u"ShellDemo");
-        create(shellCreateParams(ui::WS_CHILD | ui::WS_VISIBLE, ui::getClientRect(frame_), frame_, 1));
+        create(
+            shellCreateParams(ui::WS_CHILD | ui::WS_VISIBLE, ui::getClientRect(frame_), frame_, 1));
         view_.createMessageView(handle(), ui::getClientRect(handle()));
         const Rect client = ui::getClientRect(view_.handle());
         view_.Layout(0, client.width(), client.height());
         if (list) {
             view_.showList({u"Praha hl.n.", u"Praha-Holešovice", u"Praha-Smíchov", u"Praha-Libeň",
                             u"Praha-Vysočany", u"Praha-Vršovice"},
-                           4028, -1, handle(), 2);
+                           kViewSearchForm, -1, handle(), 2);
         } else {
             std::u16string text = richDemoText();
             for (int i = 0; i < 3; ++i) {
-                text += u"\r\rDalší odstavec textu, který se zalomí do několika řádků a ukáže, "
-                        u"jak se dlouhý text posouvá.";
+                text +=
+                    u"\r\rDalší odstavec textu, který se zalomí do několika řádků a ukáže, "
+                    u"jak se dlouhý text posouvá.";
             }
-            view_.showText(text, 4028, -1, true);
+            view_.showText(text, kViewSearchForm, -1, true);
         }
     }
     ~MessageScreen() override {
@@ -194,12 +197,14 @@ public:
     void showView(int viewId, int menuId) override {
         ui::showWindow(view_.handle(), viewId == kViewMessageBox ? ui::SW_SHOW : ui::SW_HIDE);
         platform::shell::closeMenuPopups();
-        const std::uint32_t menu = menuId == kOwnMenu ? kMenuMessageText : static_cast<std::uint32_t>(menuId);
+        const std::uint32_t menu =
+            menuId == kOwnMenu ? kMenuMessageText : static_cast<std::uint32_t>(menuId);
         if (viewId == kViewMessageBox) {
             const platform::WindowHandle bar = platform::shell::findMenuBar(frame_);
             if (bar != platform::kNullWindow) {
                 if (const auto* source = platform::resources::findMenuTemplate(menu)) {
-                    platform::shell::setMenuBarMenu(bar, platform::shell::menuFromTemplate(*source));
+                    platform::shell::setMenuBarMenu(bar,
+                                                    platform::shell::menuFromTemplate(*source));
                 }
             } else {
                 addMenuBar(frame_, menu);

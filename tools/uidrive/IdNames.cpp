@@ -1,6 +1,15 @@
 #include "tools/uidrive/IdNames.h"
 
+#include "app/screens/data/CountryUpdateItems.h"
+#include "app/screens/options/ChoiceTables.h"
+#include "app/screens/options/OptionsFrame.h"
+#include "app/screens/search/VypisVysledkuView.h"
+#include "app/screens/search/ZaklFormularFrame.h"
+#include "app/screens/stoptimetables/StopLineEdit.h"
+#include "app/screens/stoptimetables/StopTimetableFormView.h"
+#include "app/screens/stoptimetables/ZJRShowFrame.h"
 #include "app/shell/ViewTable.h"
+#include "platform/shell/ShellMessages.h"
 #include "resources/ResourceIds.h"
 
 #include <string_view>
@@ -30,6 +39,62 @@ constexpr ViewName kViewNames[] = {
     {"GpsNavigation", pelorvant::kViewGpsNavigation},
 };
 
+struct CommandName {
+    std::string_view name;
+    std::uint32_t id;
+};
+
+// The commands the program makes itself, not found in the menu sources.
+constexpr CommandName kProgramCommands[] = {
+    {"Done", platform::shell::IDOK},  // the menu bar's Done button
+    {"TrainPosition", pelorvant::kCommandTrainPosition},
+    {"ResetStopForm", pelorvant::kCommandResetStopForm},
+    {"BackToSearchForm", pelorvant::kCommandBackToSearchForm},
+    {"ClearFrom", pelorvant::kCommandClearFrom},
+    {"ClearDirection", pelorvant::kCommandClearDirection},
+    {"ClearLine", pelorvant::kCommandClearLine},
+    {"FindFromLine", pelorvant::kCommandFindFromLine},
+    {"QuickFind", pelorvant::kCommandQuickFind},
+    {"QuickExit", pelorvant::kCommandQuickExit},
+    {"QuickSwap", pelorvant::kCommandQuickSwap},
+    {"QuickTicket", pelorvant::kCommandQuickTicket},
+    {"QuickChangeTimetable", pelorvant::kCommandQuickChangeTimetable},
+    {"QuickOptions", pelorvant::kCommandQuickOptions},
+    {"QuickDetailedUpdate", pelorvant::kCommandQuickDetailedUpdate},
+    {"QuickUpdateAll", pelorvant::kCommandQuickUpdateAll},
+    {"QuickUpdateLoaded", pelorvant::kCommandQuickUpdateLoaded},
+    {"UpdateAllCzech", pelorvant::kCommandUpdateAllCzech},
+    {"UpdateLoadedCzech", pelorvant::kCommandUpdateLoadedCzech},
+    {"DetailedUpdateCzech", pelorvant::kCommandDetailedUpdateCzech},
+    {"UpdateAllSlovak", pelorvant::kCommandUpdateAllSlovak},
+    {"UpdateLoadedSlovak", pelorvant::kCommandUpdateLoadedSlovak},
+    {"DetailedUpdateSlovak", pelorvant::kCommandDetailedUpdateSlovak},
+};
+
+// A list of commands the program fills at run time: entry n is first + n × step, up to last.
+struct CommandList {
+    std::string_view name;
+    std::uint32_t first;
+    std::uint32_t step;
+    std::uint32_t last;
+};
+
+constexpr CommandList kCommandLists[] = {
+    // "Kategorie": Category+0 is "(bez omezení)", Category+n the n-th category.
+    {"Category", kCommandNoCategory, 1, pelorvant::kCommandLastCategory},
+    // The search form's "Navigace": the stop timetable of timetable n of the set.
+    {"Timetable", pelorvant::kCommandFirstTimetable, 1, pelorvant::kCommandLastTimetable},
+    // The pages of the stop-timetable result.
+    {"StopTimetablePage", pelorvant::kCommandFirstPage, 1, pelorvant::kCommandLastPage},
+    // The options' pages of timetable n of the set.
+    {"ParametersPage", pelorvant::kCommandFirstParametersPage, 2,
+     pelorvant::kCommandLastTimetablePage},
+    {"LineKindsPage", pelorvant::kCommandFirstLineKindsPage, 2,
+     pelorvant::kCommandLastTimetablePage},
+    // "SMS jízdenka": the offered tickets.
+    {"Ticket", pelorvant::kCommandFirstTicket, 1, pelorvant::kCommandLastTicket},
+};
+
 // The number a word spells when it is all decimal digits (at most nine of them).
 std::optional<std::uint32_t> decimal(const std::string& word) {
     if (word.empty() || word.size() > 9) {
@@ -51,9 +116,24 @@ std::optional<std::uint32_t> commandId(const std::string& word) {
     if (const auto number = decimal(word)) {
         return number;
     }
+    if (const std::size_t plus = word.find('+'); plus != std::string::npos) {
+        const std::string_view list = std::string_view(word).substr(0, plus);
+        const auto index = decimal(word.substr(plus + 1));
+        for (const CommandList& entry : kCommandLists) {
+            if (entry.name == list && index && *index <= (entry.last - entry.first) / entry.step) {
+                return entry.first + *index * entry.step;
+            }
+        }
+        return std::nullopt;
+    }
     const std::string name = "Command" + word;
     for (const ResourceIdName& entry : kResourceIdNames) {
         if (name == entry.name) {
+            return entry.id;
+        }
+    }
+    for (const CommandName& entry : kProgramCommands) {
+        if (entry.name == word) {
             return entry.id;
         }
     }

@@ -8,9 +8,7 @@
 #include "app/screens/navigation/GPSNavigFormView.h"
 #include "app/screens/navigation/GpsReceiverLink.h"
 #include "app/screens/options/OptionsFrame.h"
-#include "app/screens/stoptimetables/StopTimetableTabLinks.h"
 #include "app/screens/options/WizardFrame.h"
-#include "app/screens/stoptimetables/ZJRShowFrame.h"
 #include "app/screens/progress/ProgressFormView.h"
 #include "app/screens/progress/TabServices.h"
 #include "app/screens/search/TextBoxPPCView.h"
@@ -18,6 +16,8 @@
 #include "app/screens/search/VypisSpojeView.h"
 #include "app/screens/search/VypisVysledkuView.h"
 #include "app/screens/search/ZaklFormularFrame.h"
+#include "app/screens/stoptimetables/StopTimetableTabLinks.h"
+#include "app/screens/stoptimetables/ZJRShowFrame.h"
 #include "app/shell/BaseView.h"
 #include "app/shell/ImageMessageBoxView.h"
 #include "app/shell/ViewTable.h"
@@ -70,15 +70,15 @@ public:
 
     // The views (owned; made with the page, destroyed with it).
     cVypisVysledkuView results;  // constructed with the context, the message view and the listing
-    cVyberRaduView setChoice;  // constructed with the context
+    cVyberRaduView setChoice;    // constructed with the context
     cImageMessageBoxView messageBox;
-    cZaklFormularFrame searchForm;  // constructed with the context and the two views it uses
-    cProgressFormView progress;  // constructed with the context
-    cVypisSpojeView listing;  // constructed with the context
-    cTextBoxPPCView textBoxPPC;  // constructed with the context
+    cZaklFormularFrame searchForm;    // constructed with the context and the two views it uses
+    cProgressFormView progress;       // constructed with the context
+    cVypisSpojeView listing;          // constructed with the context
+    cTextBoxPPCView textBoxPPC;       // constructed with the context
     cDataFrame dataView;              // constructed with the context
     cDataExplorerFrame dataExplorer;  // constructed with the context
-    cZJRShowFrame stopTimetable;        // constructed with the context
+    cZJRShowFrame stopTimetable;      // constructed with the context
     StopTimetableTabLinks stopTimetableLinks;
     cGPSNavigFormView gpsNavigation;  // constructed with the context
     GpsReceiverLink gpsLink;
@@ -88,7 +88,7 @@ public:
     std::map<int, cBaseView*> viewById;
     std::map<int, int> menuById;
     cBaseView* activeView = nullptr;
-    int currentMenu = 128;
+    int currentMenu = kMenuSetChoice;
     int pageIndex = 0;
     int currentViewId = kViewSetChoice;
 

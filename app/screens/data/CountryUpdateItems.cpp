@@ -9,15 +9,13 @@ namespace {
 
 using platform::resources::loadResString;
 
-constexpr std::int16_t kCountryIds[] = {1000, 2000};
-
 // One country's group, after a separator when the list already holds a group.
 void appendCountryGroup(std::vector<CountryMenuItem>& items, std::int32_t country, bool updateAll,
                         bool updateLoaded) {
     if (!items.empty())
         items.push_back({true, 0, u""});
     const std::u16string name(countryName(country));
-    const auto base = static_cast<std::uint32_t>(kCountryIds[country]) * 3 + kCountryCommandFirst;
+    const auto base = countryUpdateCommand(kCountryCodes[country], CountryUpdateKind::UpdateAll);
     if (updateAll)
         items.push_back({false, base, loadResString(kTextUpdateAll) + u" " + name});
     if (updateLoaded)
@@ -31,7 +29,7 @@ std::vector<CountryMenuItem> countryUpdateItems(std::int32_t language,
                                                 const std::function<bool(std::int16_t)>& listed) {
     std::vector<CountryMenuItem> items;
     for (std::int32_t country = 0; country < 2; ++country) {
-        const std::int16_t id = kCountryIds[country];
+        const std::int16_t id = kCountryCodes[country];
         const bool any = listed(id);
         if (!any && country != (language == 1 ? 1 : 0))
             continue;
@@ -45,13 +43,14 @@ std::vector<CountryMenuItem> searchFormUpdateItems(
     const std::function<bool(std::int16_t)>& setListed) {
     std::vector<CountryMenuItem> items;
     for (std::int32_t country = 0; country < 2; ++country) {
-        const std::int16_t id = kCountryIds[country];
+        const std::int16_t id = kCountryCodes[country];
         appendCountryGroup(items, country, anyListed(id), setListed(id));
     }
     return items;
 }
 
-void fillCountryUpdatePopup(platform::shell::Menu& popup, const std::vector<CountryMenuItem>& items) {
+void fillCountryUpdatePopup(platform::shell::Menu& popup,
+                            const std::vector<CountryMenuItem>& items) {
     namespace shell = platform::shell;
     std::uint32_t at = 0;
     for (const CountryMenuItem& item : items) {
@@ -65,25 +64,25 @@ void fillCountryUpdatePopup(platform::shell::Menu& popup, const std::vector<Coun
 }
 
 CountryCommand updateCodeCommand(std::int32_t code) {
-    // Codes come from menu ids at or above 1000; anything below reads as code 0.
+    // Codes come from menu ids at or above kCountryCommandFirst; anything below reads as code 0.
     const std::int32_t valid = code < 0 ? 0 : code;
     const std::int32_t identifier = valid / 3;
     CountryCommand command;
-    command.language = indexInCodeTable(identifier == 0 ? 1000 : identifier);
+    command.language = indexInCodeTable(identifier == 0 ? kCountryCodes[0] : identifier);
     command.kind = static_cast<CountryUpdateKind>(valid % 3);
     return command;
 }
 
 std::int32_t detailedUpdateCode(std::int32_t language) {
     const std::int32_t country = language == 1 ? 1 : 0;
-    return kCountryIds[country] * 3 + static_cast<std::int32_t>(CountryUpdateKind::Detailed);
+    return kCountryCodes[country] * 3 + static_cast<std::int32_t>(CountryUpdateKind::Detailed);
 }
 
 bool isUpdateEntryId(std::uint32_t id) {
     if (id < kCountryCommandFirst || id > kCountryCommandLast)
         return false;
     const std::uint32_t identifier = (id - kCountryCommandFirst) / 3;
-    for (const std::int16_t country : kCountryIds) {
+    for (const std::int16_t country : kCountryCodes) {
         if (identifier == static_cast<std::uint32_t>(country))
             return true;
     }

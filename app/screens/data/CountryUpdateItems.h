@@ -5,6 +5,8 @@
 // "Aktualizovat vše <country>" (id 3 × identifier + 1000; only when an installed timetable
 // lists the country) and "Detailní aktualizace <country>..." (id 3 × identifier + 1002), a
 // separator between the countries. A command id gives back its country and kind.
+#include "app/core/CountryTables.h"
+
 #include "platform/shell/Menu.h"
 
 #include <cstdint>
@@ -40,9 +42,30 @@ std::vector<CountryMenuItem> searchFormUpdateItems(
 // Puts the items in place of the placeholder "Všechny" at the top of a popup "Aktualizace dat"
 // (found by position: the search form's placeholder shares its id with the category popup's
 // first entry); with no items the separator that follows the placeholder goes too.
-void fillCountryUpdatePopup(platform::shell::Menu& popup, const std::vector<CountryMenuItem>& items);
+void fillCountryUpdatePopup(platform::shell::Menu& popup,
+                            const std::vector<CountryMenuItem>& items);
 
 enum class CountryUpdateKind { UpdateAll = 0, UpdateLoaded = 1, Detailed = 2 };
+
+// The command of a country's update entry: 3 × country code + 1000 + kind.
+constexpr std::uint32_t countryUpdateCommand(std::int16_t code, CountryUpdateKind kind) {
+    return static_cast<std::uint32_t>(code) * 3 + kCountryCommandFirst +
+           static_cast<std::uint32_t>(kind);
+}
+// The entries of the two countries (kCountryCodes).
+inline constexpr std::uint32_t kCommandUpdateAllCzech =
+    countryUpdateCommand(kCountryCodes[0], CountryUpdateKind::UpdateAll);
+inline constexpr std::uint32_t kCommandUpdateLoadedCzech =
+    countryUpdateCommand(kCountryCodes[0], CountryUpdateKind::UpdateLoaded);
+inline constexpr std::uint32_t kCommandDetailedUpdateCzech =
+    countryUpdateCommand(kCountryCodes[0], CountryUpdateKind::Detailed);
+inline constexpr std::uint32_t kCommandUpdateAllSlovak =
+    countryUpdateCommand(kCountryCodes[1], CountryUpdateKind::UpdateAll);
+inline constexpr std::uint32_t kCommandUpdateLoadedSlovak =
+    countryUpdateCommand(kCountryCodes[1], CountryUpdateKind::UpdateLoaded);
+inline constexpr std::uint32_t kCommandDetailedUpdateSlovak =
+    countryUpdateCommand(kCountryCodes[1], CountryUpdateKind::Detailed);
+
 struct CountryCommand {
     std::int32_t language = 0;  // the index of the per-country tables
     CountryUpdateKind kind = CountryUpdateKind::UpdateAll;

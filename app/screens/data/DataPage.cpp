@@ -60,7 +60,7 @@ MsgResult cDataPage::OnCreate(std::uintptr_t, std::intptr_t) {
     list.anchor.focusOrder = 0;
     list.anchor.canTakeFocus = true;
     addFocusItem(list.anchor, list.handle());
-    caption.createList(handle(), small, 1001);
+    caption.createList(handle(), small, kDataCaptionId);
     buttonAnchor.focusOrder = 1;
     // On a keypad device the menu carries the button's command.
     buttonAnchor.canTakeFocus = !isKeypad();

@@ -15,6 +15,7 @@
 namespace pelorvant {
 
 inline constexpr std::uintptr_t kDataListId = 2034;
+inline constexpr std::uintptr_t kDataCaptionId = 1001;
 inline constexpr std::uintptr_t kDataTabControlId = 2054;
 
 struct DataPageButton {

@@ -2,9 +2,9 @@
 
 #include "app/core/EngineTexts.h"
 #include "app/core/PrivateMessages.h"
-#include "app/shell/BufferedPaint.h"
 #include "app/screens/navigation/NavigationGeometry.h"
 #include "app/screens/progress/TabServices.h"
+#include "app/shell/BufferedPaint.h"
 #include "app/shell/ShellException.h"
 #include "app/shell/ViewTable.h"
 
@@ -28,7 +28,6 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr std::uintptr_t kStaticId = 646;
 constexpr Rect kStart{0, 0, 10, 10};
 
 void place(WindowHandle window, LayoutAnchor& anchor, int width, int height) {
@@ -48,7 +47,8 @@ cGPSNavigFormView::cGPSNavigFormView(ProgramContext& context)
     directionCaption.anchor = LayoutAnchor({2, 77, 38, 85});
 }
 
-bool cGPSNavigFormView::createNavigationView(WindowHandle tabPage, const Rect& rect, std::uintptr_t id) {
+bool cGPSNavigFormView::createNavigationView(WindowHandle tabPage, const Rect& rect,
+                                             std::uintptr_t id) {
     return createView(tabPage, rect, id);
 }
 
@@ -57,10 +57,12 @@ MsgResult cGPSNavigFormView::OnCreate(std::uintptr_t, std::intptr_t) {
     infoLabel.createList(handle(), kStart, kNavigationLabelId);
     map.createMap(handle(), kNavigationMapId);
     arrow.createArrow(handle(), kNavigationMapId);
-    directionCaption.createStatic(handle(), loadResString(kTextDirection), kStart, kStaticId);
+    directionCaption.createStatic(handle(), loadResString(kTextDirection), kStart,
+                                  kDirectionCaptionId);
     const AppSettings& settings = *context_.settings;
     const auto mainFont = reinterpret_cast<std::uintptr_t>(settings.mainFont.get());
-    if (mainFont != 0) platform::sendMessage(refitButton.handle(), controls::WM_SETFONT, mainFont, 1);
+    if (mainFont != 0)
+        platform::sendMessage(refitButton.handle(), controls::WM_SETFONT, mainFont, 1);
     if (settings.listFont) {
         platform::sendMessage(directionCaption.handle(), controls::WM_SETFONT,
                               reinterpret_cast<std::uintptr_t>(settings.listFont.get()), 1);
@@ -82,7 +84,8 @@ MsgResult cGPSNavigFormView::OnCreate(std::uintptr_t, std::intptr_t) {
 
 void cGPSNavigFormView::ShowView(int showCommand) {
     cBaseView::ShowView(showCommand);
-    if (showCommand != ui::SW_HIDE) repaintChildren(handle());
+    if (showCommand != ui::SW_HIDE)
+        repaintChildren(handle());
 }
 
 void cGPSNavigFormView::Layout(unsigned, int width, int height) {
@@ -93,7 +96,9 @@ void cGPSNavigFormView::Layout(unsigned, int width, int height) {
     place(directionCaption.handle(), directionCaption.anchor, width, height);
     const int h = context_.settings->fontHeight;
     const int staticBottom = directionCaption.anchor.computed.bottom;
-    const int side = std::max(0, std::min(height - staticBottom, width - refitButton.anchor.computed.left) - h / 4 - h / 8);
+    const int side =
+        std::max(0, std::min(height - staticBottom, width - refitButton.anchor.computed.left) -
+                        h / 4 - h / 8);
     ui::moveWindow(arrow.handle(), h / 8, staticBottom + h / 8, side, side);
     showDistance(distance);
 }
@@ -103,11 +108,15 @@ void cGPSNavigFormView::Layout(unsigned, int width, int height) {
 void cGPSNavigFormView::fitButtonFont() {
     const AppSettings& settings = *context_.settings;
     const platform::draw::Font* font = settings.mainFont.get();
-    if (font == nullptr) return;
+    if (font == nullptr)
+        return;
     const int room = refitButton.anchor.computed.width() - settings.fontHeight / 2;
-    if (font->measure(loadResString(kTextRefit)).width > room && settings.listFont) font = settings.listFont.get();
-    if (font->measure(loadResString(kTextRefit)).width > room && settings.smallFont) font = settings.smallFont.get();
-    platform::sendMessage(refitButton.handle(), controls::WM_SETFONT, reinterpret_cast<std::uintptr_t>(font), 1);
+    if (font->measure(loadResString(kTextRefit)).width > room && settings.listFont)
+        font = settings.listFont.get();
+    if (font->measure(loadResString(kTextRefit)).width > room && settings.smallFont)
+        font = settings.smallFont.get();
+    platform::sendMessage(refitButton.handle(), controls::WM_SETFONT,
+                          reinterpret_cast<std::uintptr_t>(font), 1);
 }
 
 std::int32_t cGPSNavigFormView::tabSet() const {
@@ -115,37 +124,45 @@ std::int32_t cGPSNavigFormView::tabSet() const {
     return tab != nullptr ? tab->setIndex() : 0;
 }
 
-void cGPSNavigFormView::showStop(int view, int argument, std::int32_t stop, std::int32_t timetable) {
+void cGPSNavigFormView::showStop(int view, int argument, std::int32_t stop,
+                                 std::int32_t timetable) {
     returnView = view;
     returnArgument = argument;
     const std::int32_t set = tabSet();
-    targetName = EngineTexts(*context_.api).getZastavkaSPoznamkami(set, timetable, static_cast<std::uint16_t>(stop));
+    targetName = EngineTexts(*context_.api)
+                     .getZastavkaSPoznamkami(set, timetable, static_cast<std::uint16_t>(stop));
     map.setTarget(set, timetable, stop, targetName);
     arrow.setAngle(kNoAngle);
     distance = -1;
     showDistance(distance);
-    if (receiver != nullptr) receiver->start(kViewGpsNavigation, returnView, returnArgument, handle());
+    if (receiver != nullptr)
+        receiver->start(kViewGpsNavigation, returnView, returnArgument, handle());
 }
 
 void cGPSNavigFormView::showDistance(double metres) {
-    const std::u16string markup = navigationMarkup(context_.settings->fontHeight, targetName, metres);
+    const std::u16string markup =
+        navigationMarkup(context_.settings->fontHeight, targetName, metres);
     infoLabel.SetText(markup);
     // A long stop name wraps: the label grows to its text and the map starts below it, so the
     // distance line is never hidden. The map keeps at least a third of its designed height.
     const Rect label = infoLabel.anchor.computed;
     const Rect designedMap = map.anchor.computed;
     const int limit = designedMap.bottom - designedMap.height() / 3;
-    const int bottom = std::clamp(label.top + infoLabel.GetTextHeight(), label.bottom, std::max(label.bottom, limit));
+    const int bottom = std::clamp(label.top + infoLabel.GetTextHeight(), label.bottom,
+                                  std::max(label.bottom, limit));
     const Rect shown = ui::getWindowRect(infoLabel.handle());
-    if (shown.height() == bottom - label.top) return;
+    if (shown.height() == bottom - label.top)
+        return;
     ui::moveWindow(infoLabel.handle(), label.left, label.top, label.width(), bottom - label.top);
     const int mapTop = std::max(designedMap.top, bottom);
-    ui::moveWindow(map.handle(), designedMap.left, mapTop, designedMap.width(), designedMap.bottom - mapTop);
+    ui::moveWindow(map.handle(), designedMap.left, mapTop, designedMap.width(),
+                   designedMap.bottom - mapTop);
     infoLabel.SetText(markup);
 }
 
 MsgResult cGPSNavigFormView::OnPosition(std::uintptr_t wParam, std::intptr_t) {
-    if (receiver == nullptr) return 0;
+    if (receiver == nullptr)
+        return 0;
     const int heading = receiver->getHeading();
     const MapFix fix = map.update(receiver->positionOf(wParam));
     distance = fix.distance;
@@ -164,14 +181,17 @@ MsgResult cGPSNavigFormView::OnNoFix(std::uintptr_t, std::intptr_t) {
 }
 
 MsgResult cGPSNavigFormView::OnStopped(std::uintptr_t, std::intptr_t) {
-    platform::shell::messageBox(handle(), loadResString(kTextReceiverGone), loadResString(kTextWarning),
+    platform::shell::messageBox(handle(), loadResString(kTextReceiverGone),
+                                loadResString(kTextWarning),
                                 platform::shell::MB_OK | platform::shell::MB_ICONWARNING);
     return 0;
 }
 
 void cGPSNavigFormView::menuOk() {
-    if (receiver != nullptr) receiver->detachWindow();
-    if (TabServices* tab = parentTabServices(handle())) tab->showView(returnView, -2);
+    if (receiver != nullptr)
+        receiver->detachWindow();
+    if (TabServices* tab = parentTabServices(handle()))
+        tab->showView(returnView, -2);
 }
 
 void cGPSNavigFormView::menuRefit() {

@@ -19,6 +19,8 @@ namespace pelorvant {
 inline constexpr std::uintptr_t kRefitButtonId = 2055;
 inline constexpr std::uintptr_t kNavigationLabelId = 125;
 inline constexpr std::uintptr_t kNavigationMapId = 646;
+// The caption above the direction arrow shares the map's id.
+inline constexpr std::uintptr_t kDirectionCaptionId = kNavigationMapId;
 
 class cGPSNavigFormView : public cBaseView {
 public:

@@ -3,6 +3,7 @@
 #include "app/screens/options/OptionsChoiceRow.h"
 #include "app/screens/options/OptionsPage.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/TabbedForm.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ListView.h"
@@ -24,7 +25,7 @@ cCheckListPage::cCheckListPage(std::u16string caption) : captionText(std::move(c
 }
 
 bool cCheckListPage::createPage(WindowHandle form) {
-    return createView(form, Rect{0, 0, 0, 0}, kOptionsPageId);
+    return createView(form, Rect{0, 0, 0, 0}, kFormPageId);
 }
 
 MsgResult cCheckListPage::OnCreate(std::uintptr_t, std::intptr_t) {

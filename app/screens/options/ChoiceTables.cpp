@@ -43,16 +43,16 @@ constexpr std::uint32_t kTextOperators[] = {kTextOperatorVodafone, kTextOperator
                                             kTextOperatorTMobile, kTextOperatorNone};
 // Each row: the command, the string-table ids of the text listed in the choice and of the label.
 constexpr QuickButtonRow kQuickButtons[] = {
-    {2061, kTextQuickFind, kTextQuickFind},
-    {2063, kTextQuickSwap, kTextQuickSwap},
-    {2062, kTextQuickExit, kTextQuickExit},
-    {2064, kTextQuickSmsTicket, kTextQuickSmsTicketShort},
-    {2065, kTextQuickChangeTimetable, kTextQuickChangeTimetableShort},
-    {2066, kTextQuickSettings, kTextQuickSettingsShort},
-    {2067, kTextQuickDetailedUpdate, kTextQuickDetailedUpdateShort},
-    {2068, kTextQuickUpdateAll, kTextQuickUpdateAllShort},
-    {32850, kTextQuickUpdateLoaded, kTextQuickUpdateLoadedShort},
-    {307, kTextQuickUpdateTime, kTextQuickUpdateTimeShort},
+    {kCommandQuickFind, kTextQuickFind, kTextQuickFind},
+    {kCommandQuickSwap, kTextQuickSwap, kTextQuickSwap},
+    {kCommandQuickExit, kTextQuickExit, kTextQuickExit},
+    {kCommandQuickTicket, kTextQuickSmsTicket, kTextQuickSmsTicketShort},
+    {kCommandQuickChangeTimetable, kTextQuickChangeTimetable, kTextQuickChangeTimetableShort},
+    {kCommandQuickOptions, kTextQuickSettings, kTextQuickSettingsShort},
+    {kCommandQuickDetailedUpdate, kTextQuickDetailedUpdate, kTextQuickDetailedUpdateShort},
+    {kCommandQuickUpdateAll, kTextQuickUpdateAll, kTextQuickUpdateAllShort},
+    {kCommandQuickUpdateLoaded, kTextQuickUpdateLoaded, kTextQuickUpdateLoadedShort},
+    {kCommandUpdateTime, kTextQuickUpdateTime, kTextQuickUpdateTimeShort},
 };
 
 }  // namespace
@@ -132,7 +132,8 @@ std::span<const char16_t* const> operatorNames() {
 
 std::vector<std::u16string> operatorTexts() {
     std::vector<std::u16string> texts;
-    for (std::uint32_t id : kTextOperators) texts.push_back(platform::resources::loadResString(id));
+    for (std::uint32_t id : kTextOperators)
+        texts.push_back(platform::resources::loadResString(id));
     return texts;
 }
 

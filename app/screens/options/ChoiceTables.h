@@ -61,6 +61,18 @@ std::span<const char16_t* const> operatorNames();
 std::vector<std::u16string> operatorTexts();
 int operatorRow(std::u16string_view name);
 
+// The commands of the quick buttons of the search form. The buttons that the menus also offer
+// issue the menus' commands instead: "Aktualizovat čas" is kCommandUpdateTime.
+inline constexpr std::uint32_t kCommandQuickFind = 2061;
+inline constexpr std::uint32_t kCommandQuickExit = 2062;
+inline constexpr std::uint32_t kCommandQuickSwap = 2063;
+inline constexpr std::uint32_t kCommandQuickTicket = 2064;
+inline constexpr std::uint32_t kCommandQuickChangeTimetable = 2065;
+inline constexpr std::uint32_t kCommandQuickOptions = 2066;
+inline constexpr std::uint32_t kCommandQuickDetailedUpdate = 2067;
+inline constexpr std::uint32_t kCommandQuickUpdateAll = 2068;
+inline constexpr std::uint32_t kCommandQuickUpdateLoaded = 32850;
+
 // The quick buttons: the command each issues, the string-table ids of the text listed in the
 // choice and of its own label.
 struct QuickButtonRow {

@@ -1,5 +1,6 @@
 #include "app/screens/options/OptionsChoiceRow.h"
 
+#include "app/screens/options/OptionsPage.h"
 #include "app/shell/BaseView.h"
 #include "app/shell/ShellException.h"
 #include "app/shell/ShellSettings.h"
@@ -58,7 +59,7 @@ void cOptionsChoiceRow::create(cBaseView& page, std::uintptr_t choiceId,
     if (helpCode >= 0 && shellSettings().isNotSmartphone()) {
         try {
             auto strip = std::make_unique<cImageStrip>(u"infoM", u"infoMD", u"", false, helpCode);
-            if (strip->createStrip(page.handle(), small, 2054))
+            if (strip->createStrip(page.handle(), small, kOptionsHelpId))
                 help = std::move(strip);
         } catch (const ShellException&) {
             help.reset();  // without its pictures the row still works, only without help

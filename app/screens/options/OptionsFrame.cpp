@@ -32,7 +32,6 @@ using platform::resources::loadResString;
 namespace {
 
 constexpr int kFixedPages = 4;
-constexpr std::uintptr_t kMenuButton = 402;
 
 }  // namespace
 
@@ -108,7 +107,8 @@ bool cOptionsFrame::refreshFor(std::int32_t tabSet) {
     }
     formPages.clear();
     pageTitles.clear();
-    for (std::uint32_t title : {348u, 349u, 382u, 383u})
+    for (std::uint32_t title :
+         {kTextPageTitle, kTextAdvancedPageTitle, kTextUpdatesPageTitle, kTextDataPageTitle})
         AddPage(nullptr, loadResString(title));
     const std::vector<std::u16string> names =
         set >= 0 ? context_.data->getSetTimetableNames(set) : std::vector<std::u16string>{};
@@ -221,7 +221,7 @@ void cOptionsFrame::OnViewActivate() {
     if (bar == platform::kNullWindow)
         return;
     auto* menu = reinterpret_cast<shell::Menu*>(
-        platform::sendMessage(bar, shell::SHCMBM_GETSUBMENU, 0, kMenuButton));
+        platform::sendMessage(bar, shell::SHCMBM_GETSUBMENU, 0, kPopupMenuKey));
     if (menu == nullptr)
         return;
     const shell::MenuPtr parameters = menu->subMenu(4);
@@ -233,8 +233,8 @@ void cOptionsFrame::OnViewActivate() {
     for (int i = 0; i < static_cast<int>(names.size()); ++i) {
         const auto position = static_cast<std::uint32_t>(i);
         parameters->insert(position, shell::MF_BYPOSITION,
-                           kCommandFirstTimetablePage + 2 * position, names[i]);
-        lines->insert(position, shell::MF_BYPOSITION, kCommandFirstTimetablePage + 2 * position + 1,
+                           kCommandFirstParametersPage + 2 * position, names[i]);
+        lines->insert(position, shell::MF_BYPOSITION, kCommandFirstLineKindsPage + 2 * position,
                       names[i]);
     }
     // The placeholder "Všechny" now follows the timetables.
@@ -257,7 +257,8 @@ void cOptionsFrame::OnPageCommand(std::uint32_t id) {
             showPageAndTab(3);
             break;
         default:
-            showPageAndTab(static_cast<int>(id) - 33496);
+            // The timetables' pages follow the fixed ones, in the order of their commands.
+            showPageAndTab(kFixedPages + static_cast<int>(id - kCommandFirstTimetablePage));
             break;
     }
 }
@@ -310,7 +311,8 @@ const ui::MessageMapBase& cOptionsFrame::messageMap() const {
             .message(ui::WM_CREATE, &cOptionsFrame::OnCreate)
             .message(ui::WM_SETFOCUS, &cOptionsFrame::OnSetFocus)
             .commandRange(kCommandBasicPage, kCommandAdvancedPage, &cOptionsFrame::OnPageCommand)
-            .commandRange(kCommandUpdateSettingsPage, kCommandUpdateSettingsPage, &cOptionsFrame::OnPageCommand)
+            .commandRange(kCommandUpdateSettingsPage, kCommandUpdateSettingsPage,
+                          &cOptionsFrame::OnPageCommand)
             .commandRange(kCommandDataPage, kCommandDataPage, &cOptionsFrame::OnPageCommand)
             .commandRange(kCommandFirstTimetablePage, kCommandLastTimetablePage,
                           &cOptionsFrame::OnPageCommand)

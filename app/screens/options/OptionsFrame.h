@@ -20,8 +20,12 @@ namespace pelorvant {
 class cImageMessageBoxView;
 class ViewSwitcher;
 
+// The menu entries of the timetables' pages: for timetable n of the set, its search parameters
+// are kCommandFirstParametersPage + 2n and its line kinds kCommandFirstLineKindsPage + 2n.
 inline constexpr std::uint32_t kCommandFirstTimetablePage = 33500;
 inline constexpr std::uint32_t kCommandLastTimetablePage = 33650;
+inline constexpr std::uint32_t kCommandFirstParametersPage = kCommandFirstTimetablePage;
+inline constexpr std::uint32_t kCommandFirstLineKindsPage = kCommandFirstTimetablePage + 1;
 
 // The text told when the INI store could not be written.
 std::u16string settingsNotSavedText();

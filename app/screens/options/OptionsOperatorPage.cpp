@@ -42,7 +42,7 @@ MsgResult cOptionsOperatorPage::OnCreate(std::uintptr_t wParam, std::intptr_t lP
     if (!touch_)
         return 0;
     categoryCaption.createList(handle(), small, 0);
-    category.createEdit(handle(), small, 2056);
+    category.createEdit(handle(), small, kOperatorCategoryEditId);
     ui::setStyle(category.handle(), ui::getStyle(category.handle()) | ui::WS_BORDER);
     addFocusItem(category.anchor, category.handle());
     try {

@@ -11,6 +11,7 @@
 
 namespace pelorvant {
 
+inline constexpr std::uintptr_t kOperatorCategoryEditId = 2056;
 inline constexpr std::uintptr_t kCalendarEditCheckId = 2074;
 inline constexpr std::uintptr_t kCalendarSaveCheckId = 2075;
 

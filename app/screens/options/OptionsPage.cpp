@@ -3,6 +3,7 @@
 #include "app/core/PrivateMessages.h"
 #include "app/shell/ImageMessageBoxView.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/TabbedForm.h"
 
 #include "platform/controls/Controls.h"
 #include "platform/controls/ScrollBar.h"
@@ -23,7 +24,7 @@ using platform::MsgResult;
 
 bool cOptionsPage::createPage(WindowHandle form, const HelpTarget& help) {
     help_ = help;
-    return createView(form, Rect{0, 0, 0, 0}, kOptionsPageId);
+    return createView(form, Rect{0, 0, 0, 0}, kFormPageId);
 }
 
 MsgResult cOptionsPage::OnCreate(std::uintptr_t, std::intptr_t) {

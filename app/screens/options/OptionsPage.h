@@ -12,7 +12,6 @@ namespace pelorvant {
 
 class cImageMessageBoxView;
 
-inline constexpr std::uintptr_t kOptionsPageId = 94;
 inline constexpr std::uintptr_t kOptionsScrollBarId = 5172;
 inline constexpr std::uintptr_t kOptionsChoiceId = 2055;
 inline constexpr std::uintptr_t kOptionsHelpId = 2054;

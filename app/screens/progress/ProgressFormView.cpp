@@ -63,15 +63,16 @@ cProgressFormView::~cProgressFormView() {
 }
 
 bool cProgressFormView::createProgressView(platform::WindowHandle tabPage, const Rect& rect) {
-    if (!createView(tabPage, rect, kViewProgress)) return false;
+    if (!createView(tabPage, rect, kViewProgress))
+        return false;
     ui::setWindowText(handle(), u"ProgressForm");
     return true;
 }
 
 MsgResult cProgressFormView::OnCreate(std::uintptr_t, std::intptr_t) {
-    title.createList(handle(), Rect{0, 0, 10, 10}, 1001);
-    details.createList(handle(), Rect{0, 0, 10, 10}, 1002);
-    state.createList(handle(), Rect{0, 0, 10, 10}, 1003);
+    title.createList(handle(), Rect{0, 0, 10, 10}, kProgressTitleId);
+    details.createList(handle(), Rect{0, 0, 10, 10}, kProgressDetailsId);
+    state.createList(handle(), Rect{0, 0, 10, 10}, kProgressStateId);
     ui::CreateParams p;
     p.className = std::string(platform::controls::kProgressBarClass);
     p.style = ui::WS_CHILD | ui::WS_VISIBLE;
@@ -84,7 +85,8 @@ MsgResult cProgressFormView::OnCreate(std::uintptr_t, std::intptr_t) {
 }
 
 void cProgressFormView::Layout(unsigned flags, int width, int height) {
-    if (flags & kLayoutSizeUnchanged) return;
+    if (flags & kLayoutSizeUnchanged)
+        return;
     const auto place = [&](LayoutAnchor& anchor, platform::WindowHandle window) {
         const Rect r = anchor.place(0, 0, width, height);
         ui::moveWindow(window, r.left, r.top, r.width(), r.height());
@@ -100,20 +102,26 @@ void cProgressFormView::Layout(unsigned flags, int width, int height) {
 }
 
 int cProgressFormView::barPosition() const {
-    return static_cast<int>(platform::sendMessage(progressBar, platform::controls::PBM_GETPOS, 0, 0));
+    return static_cast<int>(
+        platform::sendMessage(progressBar, platform::controls::PBM_GETPOS, 0, 0));
 }
 
 void cProgressFormView::setBar(int position) {
-    platform::sendMessage(progressBar, platform::controls::PBM_SETPOS, static_cast<std::uintptr_t>(position), 0);
+    platform::sendMessage(progressBar, platform::controls::PBM_SETPOS,
+                          static_cast<std::uintptr_t>(position), 0);
 }
 
 void cProgressFormView::endLastOperation() {
-    if (!worker_.joinable()) return;
+    if (!worker_.joinable())
+        return;
     if (context_.api != nullptr) {
-        if (mode_ == ProgressMode::Search) context_.api->api_CancelHledani();
-        if (mode_ == ProgressMode::Loading) context_.api->api_CancelNacitani();
+        if (mode_ == ProgressMode::Search)
+            context_.api->api_CancelHledani();
+        if (mode_ == ProgressMode::Loading)
+            context_.api->api_CancelNacitani();
     }
-    if (mode_ == ProgressMode::Download || mode_ == ProgressMode::UpdateCheck) downloadCancel_ = true;
+    if (mode_ == ProgressMode::Download || mode_ == ProgressMode::UpdateCheck)
+        downloadCancel_ = true;
     joinWorker();
 }
 
@@ -127,7 +135,8 @@ void cProgressFormView::showTitle(std::uint32_t textId) {
 
 void cProgressFormView::setDetailColumns(const std::vector<std::u16string>& left,
                                          const std::vector<std::u16string>& right) {
-    if (left.size() != right.size()) return;
+    if (left.size() != right.size())
+        return;
     const int fontHeight = shellSettings().fontHeight();
     std::u16string leftText;
     std::u16string rightText;
@@ -164,7 +173,8 @@ void cProgressFormView::showLoadingText(std::int32_t catalogueIndex) {
         return;
     }
     const LoadingDetails rows =
-        loadingDetails(*context_.api, headers[static_cast<std::size_t>(catalogueIndex)], shellSettings().fontHeight());
+        loadingDetails(*context_.api, headers[static_cast<std::size_t>(catalogueIndex)],
+                       shellSettings().fontHeight());
     setDetailColumns(rows.left, rows.right);
 }
 
@@ -178,8 +188,9 @@ void cProgressFormView::setJumpEnabled(bool enabled) {
     jumpEnabled_ = enabled;
     const platform::WindowHandle bar = platform::shell::findMenuBar(topLevelOf(handle()));
     if (const auto menu = platform::shell::menuBarMenu(bar)) {
-        menu->enable(kCommandJump, platform::shell::MF_BYCOMMAND |
-                                       (enabled ? platform::shell::MF_ENABLED : platform::shell::MF_GRAYED));
+        menu->enable(kCommandJump,
+                     platform::shell::MF_BYCOMMAND |
+                         (enabled ? platform::shell::MF_ENABLED : platform::shell::MF_GRAYED));
         platform::shell::refreshMenuBar(bar);
     }
 }
@@ -196,7 +207,8 @@ void cProgressFormView::startLoading(std::unique_ptr<cLoadJob> job) {
     const EngineApi& api = *context_.api;
     const std::shared_ptr<cLoadJob> running = loadJob_;
     const std::uint32_t run = ++run_;
-    worker_ = platform::createThread([&api, running, run] { loadingThreadProc(api, *running, run); });
+    worker_ =
+        platform::createThread([&api, running, run] { loadingThreadProc(api, *running, run); });
 }
 
 void cProgressFormView::startSearch(std::unique_ptr<cSearchJob> job) {
@@ -209,23 +221,26 @@ void cProgressFormView::startSearch(std::unique_ptr<cSearchJob> job) {
     std::uint8_t done = 0;
     std::int32_t status = ENGINE_OK;
     if (job->mode == kSearchLater || job->mode == kSearchEarlier) {
-        status = job->mode == kSearchLater ? api.api_NastavZadaniHledaniDalsi(job->set, job->resultId, &done)
-                                           : api.api_NastavZadaniHledaniPredchozi(job->set, job->resultId, &done);
+        status = job->mode == kSearchLater
+                     ? api.api_NastavZadaniHledaniDalsi(job->set, job->resultId, &done)
+                     : api.api_NastavZadaniHledaniPredchozi(job->set, job->resultId, &done);
         job->returnView = kViewResults;
     } else {
         const std::time_t when = static_cast<std::time_t>(job->when);
         std::tm parts{};
         localtime_r(&when, &parts);
         std::int16_t day = 0;
-        status = api.api_DatumToShortDen(parts.tm_mday, parts.tm_mon + 1, parts.tm_year + 1900, &day);
+        status =
+            api.api_DatumToShortDen(parts.tm_mday, parts.tm_mon + 1, parts.tm_year + 1900, &day);
         if (status == ENGINE_OK) {
             status = api.api_NastavZadaniHledani(
-                job->set, job->fromTriples.data(), static_cast<std::int32_t>(job->fromTriples.size()),
-                job->fromLatitude, job->fromLongitude, job->toTriples.data(),
+                job->set, job->fromTriples.data(),
+                static_cast<std::int32_t>(job->fromTriples.size()), job->fromLatitude,
+                job->fromLongitude, job->toTriples.data(),
                 static_cast<std::int32_t>(job->toTriples.size()), 0.0, 0.0, job->viaTriples.data(),
                 static_cast<std::int32_t>(job->viaTriples.size()),
-                static_cast<std::int16_t>(parts.tm_hour * 60 + parts.tm_min), day, job->maxTransfers, job->arrival,
-                &done);
+                static_cast<std::int16_t>(parts.tm_hour * 60 + parts.tm_min), day,
+                job->maxTransfers, job->arrival, &done);
         }
         job->returnView = kViewSearchForm;
     }
@@ -249,7 +264,8 @@ void cProgressFormView::startSearch(std::unique_ptr<cSearchJob> job) {
 }
 
 MsgResult cProgressFormView::OnEngineProgress(std::uintptr_t percent, std::intptr_t) {
-    if (percent <= 100) setBar(static_cast<int>(percent));
+    if (percent <= 100)
+        setBar(static_cast<int>(percent));
     return 0;
 }
 
@@ -258,7 +274,8 @@ MsgResult cProgressFormView::OnEngineStart(std::uintptr_t what, std::intptr_t) {
         showTitle(kTextSearchTitle);
         // The engine clears its cancel flag when the run starts: a "Storno" pressed while the
         // search was still being set up would be lost and the search would run to its end.
-        if (mode_ == ProgressMode::Search && searchCancelAsked_) context_.api->api_CancelHledani();
+        if (mode_ == ProgressMode::Search && searchCancelAsked_)
+            context_.api->api_CancelHledani();
     } else {
         showLoadingText(static_cast<std::int32_t>(what));
     }
@@ -283,7 +300,9 @@ void cProgressFormView::showWarning(std::u16string_view text) {
 }
 
 MsgResult cProgressFormView::OnLoadingDone(std::uintptr_t wParam, std::intptr_t lParam) {
-    if (loadJob_ == nullptr || mode_ != ProgressMode::Loading || static_cast<std::uint32_t>(lParam) != run_) return 0;
+    if (loadJob_ == nullptr || mode_ != ProgressMode::Loading ||
+        static_cast<std::uint32_t>(lParam) != run_)
+        return 0;
     // The job is freed when the handling ends, whichever way it ends.
     const std::shared_ptr<cLoadJob> job = std::move(loadJob_);
     const auto set = static_cast<std::int32_t>(static_cast<std::intptr_t>(wParam));
@@ -304,12 +323,14 @@ MsgResult cProgressFormView::OnLoadingDone(std::uintptr_t wParam, std::intptr_t 
         }
         const auto& headers = context_.data->headers();
         std::u16string name;
-        if (job->failingIndex >= 0 && job->failingIndex < static_cast<std::int32_t>(headers.size())) {
+        if (job->failingIndex >= 0 &&
+            job->failingIndex < static_cast<std::int32_t>(headers.size())) {
             name = headers[static_cast<std::size_t>(job->failingIndex)].title;
         }
         showWarning(fillName(loadResString(text), name));
     }
-    if (tab == nullptr) return 0;
+    if (tab == nullptr)
+        return 0;
     if (set < 0) {
         tab->setSetIndex(-1);
         tab->showView(kViewSetChoice, -1);
@@ -325,7 +346,8 @@ MsgResult cProgressFormView::OnLoadingDone(std::uintptr_t wParam, std::intptr_t 
 }
 
 MsgResult cProgressFormView::OnSearchDone(std::uintptr_t wParam, std::intptr_t lParam) {
-    if (searchOutcome_ == nullptr || reinterpret_cast<const cSearchOutcome*>(wParam) != searchOutcome_.get() ||
+    if (searchOutcome_ == nullptr ||
+        reinterpret_cast<const cSearchOutcome*>(wParam) != searchOutcome_.get() ||
         mode_ != ProgressMode::Search || static_cast<std::uint32_t>(lParam) != run_) {
         return 0;
     }
@@ -339,7 +361,8 @@ MsgResult cProgressFormView::OnSearchDone(std::uintptr_t wParam, std::intptr_t l
     const bool cancelled = outcome.threadStatus == kSearchCancelledStatus ||
                            (searchCancelAsked_ && outcome.threadStatus >= 0 && outcome.result >= 0);
     if (cancelled) {
-        if (tab) tab->showView(outcome.returnView, -1);
+        if (tab)
+            tab->showView(outcome.returnView, -1);
         return 0;
     }
     if (outcome.threadStatus < 0) {
@@ -361,7 +384,8 @@ MsgResult cProgressFormView::OnSearchDone(std::uintptr_t wParam, std::intptr_t l
         }
         showWarning(loadResString(text));
     }
-    if (tab) tab->showView(outcome.returnView, -1);
+    if (tab)
+        tab->showView(outcome.returnView, -1);
     return 0;
 }
 
@@ -383,13 +407,15 @@ void cProgressFormView::menuCancelClick() {
 }
 
 void cProgressFormView::menuCancelSearchClick() {
-    if (mode_ != ProgressMode::Search) return;
+    if (mode_ != ProgressMode::Search)
+        return;
     searchCancelAsked_ = true;
     context_.api->api_CancelHledani();
 }
 
 void cProgressFormView::menuJumpClick() {
-    if (mode_ == ProgressMode::Search && jumpEnabled_) context_.api->api_SkokNaVysledek();
+    if (mode_ == ProgressMode::Search && jumpEnabled_)
+        context_.api->api_SkokNaVysledek();
 }
 
 const platform::ui::MessageMapBase& cProgressFormView::messageMap() const {

@@ -23,8 +23,18 @@
 namespace pelorvant {
 
 inline constexpr std::uintptr_t kProgressBarId = 1000;
+inline constexpr std::uintptr_t kProgressTitleId = 1001;
+inline constexpr std::uintptr_t kProgressDetailsId = 1002;
+inline constexpr std::uintptr_t kProgressStateId = 1003;
 
-enum class ProgressMode { None = 0, Loading = 1, Download = 2, UpdateCheck = 3, GpsWait = 4, Search = 5 };
+enum class ProgressMode {
+    None = 0,
+    Loading = 1,
+    Download = 2,
+    UpdateCheck = 3,
+    GpsWait = 4,
+    Search = 5
+};
 
 class cProgressFormView : public cBaseView {
 public:
@@ -66,7 +76,8 @@ public:
     void startGpsWait(int viewId, platform::WindowHandle waiting);
 
     // Both lists must have the same count; else nothing happens.
-    void setDetailColumns(const std::vector<std::u16string>& left, const std::vector<std::u16string>& right);
+    void setDetailColumns(const std::vector<std::u16string>& left,
+                          const std::vector<std::u16string>& right);
     void showLoadingText(std::int32_t catalogueIndex);
 
     void Layout(unsigned flags, int width, int height) override;

@@ -1,8 +1,8 @@
 #pragma once
 // The search results of a tab: the connections of one stored result in the results list, and
 // what can be done with them: earlier and later connections, the notes of a trip, the listing
-// of a trip, a calendar entry, a text message with the listing, the SMS ticket and the position of a
-// train.
+// of a trip, a calendar entry, a text message with the listing, the SMS ticket and the position of
+// a train.
 #include "app/core/DeviceActions.h"
 #include "app/core/ProgramContext.h"
 #include "app/screens/search/ConnectionList.h"
@@ -21,14 +21,17 @@ class cChoicePopup;
 class cImageMessageBoxView;
 class cVypisSpojeView;
 
+// "Poloha vlaku", which the view inserts into its menu.
 inline constexpr std::uint32_t kCommandTrainPosition = 32799;
+// The entries of "SMS jízdenka": ticket n of the offer is kCommandFirstTicket + n.
 inline constexpr std::uint32_t kCommandFirstTicket = 33312;
 inline constexpr std::uint32_t kCommandLastTicket = 33362;
 
 class cVypisVysledkuView : public cBaseView {
 public:
     // All references outlive the view.
-    cVypisVysledkuView(ProgramContext& context, cImageMessageBoxView& messageView, cVypisSpojeView& listing);
+    cVypisVysledkuView(ProgramContext& context, cImageMessageBoxView& messageView,
+                       cVypisSpojeView& listing);
     ~cVypisVysledkuView() override;
 
     bool createResultsView(platform::WindowHandle tabPage, const Rect& rect);
@@ -85,7 +88,8 @@ private:
     void sendTrainPosition(std::u16string_view operatorName, const std::u16string& lineName);
     // Sends on a worker while the message view shows what is being sent; the outcome comes
     // in a box (a failed train-position request with its own text first).
-    void sendMessage(const std::u16string& recipient, const std::u16string& text, bool trainPosition);
+    void sendMessage(const std::u16string& recipient, const std::u16string& text,
+                     bool trainPosition);
     void askChoice(std::uint32_t questionId, const std::vector<std::u16string>& strings,
                    std::function<void(std::u16string_view)> chosen);
 

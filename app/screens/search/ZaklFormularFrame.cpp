@@ -8,6 +8,7 @@
 #include "app/core/PrivateMessages.h"
 #include "app/core/TextConversion.h"
 #include "app/screens/data/CountryUpdateItems.h"
+#include "app/screens/options/ChoiceTables.h"
 #include "app/screens/progress/TabServices.h"
 #include "app/screens/search/TextBoxPPCView.h"
 #include "app/shell/FatalError.h"
@@ -34,17 +35,10 @@ using platform::resources::loadResString;
 
 namespace {
 
-constexpr std::uint32_t kCommandLastTimetable = kCommandFirstTimetable + 99;
-// The search page's quick commands of the first country's update.
-constexpr std::uint32_t kCommandQuickUpdateAll = 2068;
-constexpr std::uint32_t kCommandQuickUpdateLoaded = 32850;
-constexpr std::uint32_t kCommandQuickOptions = 2066;
-constexpr std::uint32_t kCommandQuickDetailedUpdate = 2067;
-
 // "<*big*><*b*>" + title + "<*b*><*normal*>\r" with the two font heights of the info texts.
 std::u16string boldTitle(std::u16string_view title, int fontHeight) {
-    return u"<*" + numberText(static_cast<int>(fontHeight * 1.1)) + u"*><*b*>" + std::u16string(title) + u"<*b*><*" +
-           numberText(fontHeight) + u"*>\r";
+    return u"<*" + numberText(static_cast<int>(fontHeight * 1.1)) + u"*><*b*>" +
+           std::u16string(title) + u"<*b*><*" + numberText(fontHeight) + u"*>\r";
 }
 
 // Takes out the entries of a popup whose commands lie in [first, last]: a popup filled at an
@@ -71,9 +65,11 @@ bool holdsUpdateEntries(const shell::Menu& menu) {
 
 std::string helpPagePath(const std::string& programFolder, std::int32_t language) {
     std::string path = programFolder;
-    if (!path.empty() && path.back() != '/') path += '/';
+    if (!path.empty() && path.back() != '/')
+        path += '/';
     path += "help/index";
-    if (language != 0) path += platform::draw::toUtf8(countryCode(language));
+    if (language != 0)
+        path += platform::draw::toUtf8(countryCode(language));
     return path + ".html";
 }
 
@@ -120,27 +116,33 @@ void cZaklFormularFrame::ResetSearchPage() {
 }
 
 void cZaklFormularFrame::RefreshCategoryFilter() {
-    if (context_.settings->isNotSmartphone) entryView_.FillCategories(context_.data->GetSlouceneKategorie(setIndex()));
+    if (context_.settings->isNotSmartphone)
+        entryView_.FillCategories(context_.data->GetSlouceneKategorie(setIndex()));
 }
 
 shell::MenuPtr cZaklFormularFrame::menuPopup() const {
     const shell::MenuPtr root = shell::menuBarMenu(shell::findMenuBar(mainFrameWindow()));
-    if (!root) return {};
+    if (!root)
+        return {};
     for (int i = 0; i < root->count(); ++i) {
-        if (root->item(i)->kind == shell::MenuItem::Kind::Popup) return root->subMenu(i);
+        if (root->item(i)->kind == shell::MenuItem::Kind::Popup)
+            return root->subMenu(i);
     }
     return {};
 }
 
 void cZaklFormularFrame::fillCategoryPopup() {
     const shell::MenuPtr menu = menuPopup();
-    if (!menu) return;
+    if (!menu)
+        return;
     const shell::MenuPtr categories = menu->subMenu(context_.settings->isNotSmartphone ? 1 : 2);
-    if (!categories) return;
+    if (!categories)
+        return;
     const std::vector<std::u16string> names = context_.data->GetSlouceneKategorie(setIndex());
     removeCommandsIn(*categories, kCommandNoCategory + 1, kCommandLastCategory);
     for (std::size_t n = 0; n < names.size(); ++n) {
-        categories->insert(static_cast<std::uint32_t>(n + 1), shell::MF_BYPOSITION | shell::MF_STRING,
+        categories->insert(static_cast<std::uint32_t>(n + 1),
+                           shell::MF_BYPOSITION | shell::MF_STRING,
                            static_cast<std::uint32_t>(kCommandNoCategory + 1 + n), names[n]);
     }
     categories->check(kCommandNoCategory + static_cast<std::uint32_t>(categoryFilter_),
@@ -151,7 +153,8 @@ void cZaklFormularFrame::chooseCategory(int index) {
     if (const shell::MenuPtr menu = menuPopup()) {
         menu->check(kCommandNoCategory + static_cast<std::uint32_t>(categoryFilter_),
                     shell::MF_BYCOMMAND | shell::MF_UNCHECKED);
-        menu->check(kCommandNoCategory + static_cast<std::uint32_t>(index), shell::MF_BYCOMMAND | shell::MF_CHECKED);
+        menu->check(kCommandNoCategory + static_cast<std::uint32_t>(index),
+                    shell::MF_BYCOMMAND | shell::MF_CHECKED);
     }
     categoryFilter_ = index;
 }
@@ -174,24 +177,30 @@ void cZaklFormularFrame::OnViewActivate() {
     if (const shell::MenuPtr menu = menuPopup()) {
         addUpdateEntries(menu);
         addStopTimetableEntries(menu);
-        if (currentItem == 1) editMenuForStopTimetables(menu);
+        if (currentItem == 1)
+            editMenuForStopTimetables(menu);
     }
-    if (currentItem == 0) searchPage_->OnViewActivate();
+    if (currentItem == 0)
+        searchPage_->OnViewActivate();
 }
 
 void cZaklFormularFrame::addStopTimetableEntries(const shell::MenuPtr& menu) {
     const shell::MenuPtr navigation = menu->subMenu(context_.settings->isNotSmartphone ? 5 : 7);
-    if (!navigation) return;
+    if (!navigation)
+        return;
     removeCommandsIn(*navigation, kCommandFirstTimetable, kCommandLastTimetable);
     const auto& headers = context_.data->headers();
     const std::vector<std::int32_t> indexes = context_.data->GetIndexyHlavicekSestavy(setIndex());
     // Inserted one after the other behind "Hledaní spojení", in the set's order.
     std::uint32_t at = 1;
-    for (std::size_t n = 0; n < indexes.size() && n <= kCommandLastTimetable - kCommandFirstTimetable; ++n) {
+    for (std::size_t n = 0;
+         n < indexes.size() && n <= kCommandLastTimetable - kCommandFirstTimetable; ++n) {
         const std::int32_t index = indexes[n];
-        if (index < 0 || index >= static_cast<std::int32_t>(headers.size())) continue;
+        if (index < 0 || index >= static_cast<std::int32_t>(headers.size()))
+            continue;
         const TimetableHeaderInfo& header = headers[static_cast<std::size_t>(index)];
-        if (!header.cityFlag) continue;
+        if (!header.cityFlag)
+            continue;
         navigation->insert(at++, shell::MF_BYPOSITION | shell::MF_STRING,
                            kCommandFirstTimetable + static_cast<std::uint32_t>(n),
                            loadResString(kTextStopTimetable) + u" - " + header.title);
@@ -216,7 +225,8 @@ void cZaklFormularFrame::startProgress(std::int32_t code, int returnView) {
 }
 
 MsgResult cZaklFormularFrame::OnUpdateCheckDone(std::uintptr_t fetched, std::intptr_t) {
-    if (TabServices* tab = parentTabServices(handle())) updateRequest_.done(fetched == 1, *tab);
+    if (TabServices* tab = parentTabServices(handle()))
+        updateRequest_.done(fetched == 1, *tab);
     return 0;
 }
 
@@ -228,14 +238,17 @@ void cZaklFormularFrame::editMenuForStopTimetables(const shell::MenuPtr& menu) {
         menu->remove(4, shell::MF_BYPOSITION);
         menu->remove(3, shell::MF_BYPOSITION);
         menu->remove(2, shell::MF_BYPOSITION);
-        menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandUpdateTime, loadResString(kTextUpdateDate));
+        menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandUpdateTime,
+                     loadResString(kTextUpdateDate));
     }
-    menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandResetStopForm, loadResString(kTextClearForm));
+    menu->insert(0, shell::MF_BYPOSITION | shell::MF_STRING, kCommandResetStopForm,
+                 loadResString(kTextClearForm));
 }
 
 void cZaklFormularFrame::showStopTimetablePage() {
     showPage(1);
-    if (TabServices* tab = parentTabServices(handle())) tab->showView(kViewSearchForm, kOwnMenu);
+    if (TabServices* tab = parentTabServices(handle()))
+        tab->showView(kViewSearchForm, kOwnMenu);
 }
 
 void cZaklFormularFrame::selectTimetable(std::int32_t fileIndex) {
@@ -249,24 +262,37 @@ bool cZaklFormularFrame::routeStopTimetableCommand(std::uint32_t id) {
         // Only a town timetable of the loaded set has a stop timetable: an entry left over from
         // another set leads nowhere.
         const std::size_t n = id - kCommandFirstTimetable;
-        const std::vector<std::int32_t> indexes = context_.data->GetIndexyHlavicekSestavy(setIndex());
+        const std::vector<std::int32_t> indexes =
+            context_.data->GetIndexyHlavicekSestavy(setIndex());
         const auto& headers = context_.data->headers();
-        if (n < indexes.size() && indexes[n] >= 0 && indexes[n] < static_cast<std::int32_t>(headers.size()) &&
+        if (n < indexes.size() && indexes[n] >= 0 &&
+            indexes[n] < static_cast<std::int32_t>(headers.size()) &&
             headers[static_cast<std::size_t>(indexes[n])].cityFlag) {
             selectTimetable(static_cast<std::int32_t>(n));
         }
         return true;
     }
-    if (currentItem != 1) return false;
+    if (currentItem != 1)
+        return false;
     switch (id) {
-        case kCommandFind: stopPage_->menuFind(); return true;
-        case kCommandUpdateTime: stopPage_->SetCurrentTime(); return true;
-        case kCommandSwap: stopPage_->SwapDirection(); return true;
-        case kCommandResetStopForm: stopPage_->ResetForm(); return true;
-        case kCommandBackToSearchForm:
-            if (TabServices* tab = parentTabServices(handle())) tab->showView(kViewSearchForm, kOwnMenu);
+        case kCommandFind:
+            stopPage_->menuFind();
             return true;
-        default: return false;
+        case kCommandUpdateTime:
+            stopPage_->SetCurrentTime();
+            return true;
+        case kCommandSwap:
+            stopPage_->SwapDirection();
+            return true;
+        case kCommandResetStopForm:
+            stopPage_->ResetForm();
+            return true;
+        case kCommandBackToSearchForm:
+            if (TabServices* tab = parentTabServices(handle()))
+                tab->showView(kViewSearchForm, kOwnMenu);
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -276,7 +302,9 @@ void cZaklFormularFrame::Layout(unsigned flags, int width, int height) {
 
 std::u16string cZaklFormularFrame::aboutText() const {
     const int fh = context_.settings->fontHeight;
-    std::u16string text = boldTitle(loadResString(kTextAppVersion), fh) + context_.settings->versionText + u" " + loadResString(kTextPlatformName) + u"\r";
+    std::u16string text = boldTitle(loadResString(kTextAppVersion), fh) +
+                          context_.settings->versionText + u" " + loadResString(kTextPlatformName) +
+                          u"\r";
     char* version = nullptr;
     std::int32_t length = 0;
     std::u16string library;
@@ -294,12 +322,13 @@ std::u16string cZaklFormularFrame::timetableInfoText() const {
     const std::int32_t set = setIndex();
     const auto& headers = context_.data->headers();
     for (std::int32_t index : context_.data->GetIndexyHlavicekSestavy(set)) {
-        if (index < 0 || index >= static_cast<std::int32_t>(headers.size())) continue;
+        if (index < 0 || index >= static_cast<std::int32_t>(headers.size()))
+            continue;
         const TimetableHeaderInfo& header = headers[static_cast<std::size_t>(index)];
         text += plainLabelText(header.title);
         text += loadResString(kTextVersionLine) + plainLabelText(header.firstText) + u"\r";
-        text += loadResString(kTextValidity) + dayRangeText(*context_.api, header.firstValidFrom, header.firstValidTo) +
-                u"\r";
+        text += loadResString(kTextValidity) +
+                dayRangeText(*context_.api, header.firstValidFrom, header.firstValidTo) + u"\r";
         text += loadResString(kTextDataValidity) +
                 dayRangeText(*context_.api, header.secondValidFrom, header.secondValidTo) + u"\r";
     }
@@ -314,8 +343,9 @@ void cZaklFormularFrame::openHelp() {
 void cZaklFormularFrame::formCommand(std::uint32_t id) {
     TabServices* tab = parentTabServices(handle());
     switch (id) {
-        case 2065:
-            if (tab) tab->showView(kViewSetChoice, kMenuSetChoiceInForm);
+        case kCommandQuickChangeTimetable:
+            if (tab)
+                tab->showView(kViewSetChoice, kMenuSetChoiceInForm);
             break;
         case kCommandQuickUpdateAll:
             startProgress(0, kViewSearchForm);
@@ -337,7 +367,8 @@ void cZaklFormularFrame::formCommand(std::uint32_t id) {
 }
 
 void cZaklFormularFrame::takeTextBox(cTextBox& box) {
-    if (TabServices* tab = parentTabServices(handle()); tab == nullptr) return;
+    if (TabServices* tab = parentTabServices(handle()); tab == nullptr)
+        return;
     entryView_.TakeTextBox(box, *searchPage_, categoryFilter_);
 }
 
@@ -348,20 +379,24 @@ bool cZaklFormularFrame::routeCommand(std::uint32_t id, std::uint32_t code) {
         chooseCategory(static_cast<int>(id - kCommandNoCategory));
         return true;
     }
-    if (routeStopTimetableCommand(id)) return true;
+    if (routeStopTimetableCommand(id))
+        return true;
     if (isUpdateEntryId(id)) {
         startProgress(static_cast<std::int32_t>(id - kCountryCommandFirst), kViewSearchForm);
         return true;
     }
     switch (id) {
         case kCommandFind:
-            if (searchPage) searchPage_->menuFind();
+            if (searchPage)
+                searchPage_->menuFind();
             return true;
         case kCommandUpdateTime:
-            if (searchPage) searchPage_->setNow();
+            if (searchPage)
+                searchPage_->setNow();
             return true;
         case kCommandSwap:
-            if (searchPage) searchPage_->swapFromTo();
+            if (searchPage)
+                searchPage_->swapFromTo();
             return true;
         case kCommandDeparture:
         case kCommandArrival:
@@ -372,17 +407,19 @@ bool cZaklFormularFrame::routeCommand(std::uint32_t id, std::uint32_t code) {
             return true;
         case kCommandAddFavouriteObject:
         case kCommandRemoveFavouriteObject:
-            if (searchPage) searchPage_->addToFavourites(id == kCommandAddFavouriteObject);
+            if (searchPage)
+                searchPage_->addToFavourites(id == kCommandAddFavouriteObject);
             return true;
         case kCommandNoCategory:
             chooseCategory(0);
             return true;
         case kCommandChangeTimetable:
-            formCommand(2065);
+            formCommand(kCommandQuickChangeTimetable);
             return true;
         case kCommandSearchPage:
             showPage(0);
-            if (tab) tab->showView(kViewSearchForm, kOwnMenu);
+            if (tab)
+                tab->showView(kViewSearchForm, kOwnMenu);
             return true;
         case kCommandAbout:
             messageView_.showText(aboutText(), kViewSearchForm, kOwnMenu, false);
@@ -399,19 +436,22 @@ bool cZaklFormularFrame::routeCommand(std::uint32_t id, std::uint32_t code) {
         default:
             break;
     }
-    if (cBaseView* active = page(currentItem); active != nullptr && active->routeCommand(id, code)) return true;
+    if (cBaseView* active = page(currentItem); active != nullptr && active->routeCommand(id, code))
+        return true;
     return cTabbedForm::routeCommand(id, code);
 }
 
 void cZaklFormularFrame::OnSetFocus() {
-    if (cBaseView* active = page(currentItem)) ui::setFocus(active->handle());
+    if (cBaseView* active = page(currentItem))
+        ui::setFocus(active->handle());
 }
 
 const platform::ui::MessageMapBase& cZaklFormularFrame::messageMap() const {
-    static const auto map = platform::ui::MessageMap<cZaklFormularFrame>(&cTabbedForm::messageMap())
-                                .message(ui::WM_CREATE, &cZaklFormularFrame::OnCreate)
-                                .message(ui::WM_SETFOCUS, &cZaklFormularFrame::OnSetFocus)
-                                .message(WM_UPDATECHECK_DONE, &cZaklFormularFrame::OnUpdateCheckDone);
+    static const auto map =
+        platform::ui::MessageMap<cZaklFormularFrame>(&cTabbedForm::messageMap())
+            .message(ui::WM_CREATE, &cZaklFormularFrame::OnCreate)
+            .message(ui::WM_SETFOCUS, &cZaklFormularFrame::OnSetFocus)
+            .message(WM_UPDATECHECK_DONE, &cZaklFormularFrame::OnUpdateCheckDone);
     return map;
 }
 

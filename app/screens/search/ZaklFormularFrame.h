@@ -5,9 +5,9 @@
 // page go to the page that is active. The form also starts the data updates and acts on the
 // outcome of their update check.
 #include "app/core/ProgramContext.h"
-#include "app/screens/stoptimetables/StopTimetableFormView.h"
 #include "app/screens/data/UpdateRequest.h"
 #include "app/screens/search/ZaklFormularView.h"
+#include "app/screens/stoptimetables/StopTimetableFormView.h"
 #include "app/shell/TabbedForm.h"
 
 #include "platform/shell/Menu.h"
@@ -20,6 +20,7 @@ class cDataFrame;
 class cImageMessageBoxView;
 class cTextBoxPPCView;
 
+// The entries of "Kategorie": category n (from 1) is kCommandNoCategory + n.
 inline constexpr std::uint32_t kCommandLastCategory = 33300;
 
 // The local help page of a language setting: the program folder + "help/index" + (for any
@@ -29,7 +30,8 @@ std::string helpPagePath(const std::string& programFolder, std::int32_t language
 class cZaklFormularFrame : public cTabbedForm, public SearchFormHost {
 public:
     // All references outlive the form.
-    cZaklFormularFrame(ProgramContext& context, cImageMessageBoxView& messageView, cTextBoxPPCView& entryView);
+    cZaklFormularFrame(ProgramContext& context, cImageMessageBoxView& messageView,
+                       cTextBoxPPCView& entryView);
 
     bool createForm(platform::WindowHandle tabPage, const Rect& rect);
 
@@ -87,7 +89,7 @@ private:
     ProgramContext& context_;
     cImageMessageBoxView& messageView_;
     cTextBoxPPCView& entryView_;
-    cZaklFormularView* searchPage_ = nullptr;  // owned by the form's pages
+    cZaklFormularView* searchPage_ = nullptr;     // owned by the form's pages
     cStopTimetableFormView* stopPage_ = nullptr;  // owned by the form's pages
     int categoryFilter_ = 0;
     UpdateRequest updateRequest_;

@@ -1,7 +1,7 @@
 #include "app/screens/search/ZaklFormularView.h"
 
-#include "app/core/PrivateMessages.h"
 #include "app/core/LabelPlainText.h"
+#include "app/core/PrivateMessages.h"
 #include "app/core/SmsSender.h"
 #include "app/screens/options/ChoiceTables.h"
 #include "app/screens/progress/ProgressFormView.h"
@@ -14,6 +14,7 @@
 #include "app/shell/ImageMessageBoxView.h"
 #include "app/shell/LayoutFlags.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/TabbedForm.h"
 #include "app/shell/ViewTable.h"
 
 #include "platform/controls/ControlMessages.h"
@@ -43,7 +44,6 @@ namespace {
 
 constexpr std::uint32_t kLabelTexts[6] = {kTextFrom, kTextTo,        kTextVia,
                                           kTextTime, kTextTransfers, kTextType};
-constexpr std::uint32_t kCommandQuickTicket = 2064;
 constexpr int kLabelTime = 3;
 constexpr int kLabelType = 5;
 
@@ -56,10 +56,12 @@ constexpr Placement kToPlace{{20, 17, 95, 30}, {15, 17, 95, 30}, {20, 17, 95, 30
 constexpr Placement kViaPlace{{20, 32, 95, 45}, {15, 32, 95, 45}, {20, 32, 95, 45}};
 constexpr Placement kSpinPlace{{25, 47, 95, 60}, {15, 50, 69, 65}, {25, 47, 95, 60}};
 constexpr Placement kTransfersPlace{{40, 74, 95, 86}, {30, 82, 69, 94}, {40, 74, 95, 86}};
-constexpr Placement kLabelPlaces[6] = {
-    {{2, 5, 19, 15}, {2, 4, 15, 15}, {2, 5, 19, 15}},    {{2, 19, 19, 30}, {2, 19, 15, 30}, {2, 24, 19, 30}},
-    {{2, 33, 19, 45}, {2, 34, 15, 45}, {2, 43, 19, 45}}, {{2, 47, 20, 60}, {2, 50, 15, 65}, {2, 62, 20, 60}},
-    {{2, 75, 35, 86}, {2, 82, 27, 94}, {2, 81, 35, 86}}, {{2, 61, 20, 72}, {2, 68, 15, 78}, {}}};
+constexpr Placement kLabelPlaces[6] = {{{2, 5, 19, 15}, {2, 4, 15, 15}, {2, 5, 19, 15}},
+                                       {{2, 19, 19, 30}, {2, 19, 15, 30}, {2, 24, 19, 30}},
+                                       {{2, 33, 19, 45}, {2, 34, 15, 45}, {2, 43, 19, 45}},
+                                       {{2, 47, 20, 60}, {2, 50, 15, 65}, {2, 62, 20, 60}},
+                                       {{2, 75, 35, 86}, {2, 82, 27, 94}, {2, 81, 35, 86}},
+                                       {{2, 61, 20, 72}, {2, 68, 15, 78}, {}}};
 constexpr Placement kDeparturePlace{{65, 61, 95, 72}, {45, 68, 70, 78}, {}};
 constexpr Placement kArrivalPlace{{25, 61, 60, 72}, {20, 68, 45, 78}, {}};
 constexpr Placement kQuickPlaces[3] = {{{2, 88, 32, 98}, {72, 50, 98, 62}, {}},
@@ -102,15 +104,17 @@ bool isChecked(platform::WindowHandle button) {
 }
 
 void setChecked(platform::WindowHandle button, bool on) {
-    platform::sendMessage(button, controls::BM_SETCHECK,
-                          static_cast<std::uintptr_t>(on ? controls::BST_CHECKED : controls::BST_UNCHECKED), 0);
+    platform::sendMessage(
+        button, controls::BM_SETCHECK,
+        static_cast<std::uintptr_t>(on ? controls::BST_CHECKED : controls::BST_UNCHECKED), 0);
 }
 
 // The triples of a chosen element, for the job.
 std::vector<TrasaTriple> triplesOf(const cTextBox& box) {
     const std::unique_ptr<cTextBoxKategorieElement> element = box.getElement();
     std::vector<TrasaTriple> out;
-    if (element) out.assign(element->items, element->items + element->count);
+    if (element)
+        out.assign(element->items, element->items + element->count);
     return out;
 }
 
@@ -121,13 +125,15 @@ namespace {
 // The quick button a setting names; a value outside the table gives the first one.
 const QuickButtonRow& quickButtonRow(std::int32_t setting) {
     const std::span<const QuickButtonRow> rows = quickButtonRows();
-    if (setting < 0 || setting >= static_cast<std::int32_t>(rows.size())) return rows.front();
+    if (setting < 0 || setting >= static_cast<std::int32_t>(rows.size()))
+        return rows.front();
     return rows[static_cast<std::size_t>(setting)];
 }
 
 }  // namespace
 
-cZaklFormularView::cZaklFormularView(ProgramContext& context, SearchFormHost& host, cImageMessageBoxView* listView)
+cZaklFormularView::cZaklFormularView(ProgramContext& context, SearchFormHost& host,
+                                     cImageMessageBoxView* listView)
     : names(*context.api, *context.data, -1, [&host] { return host.searchCategory() - 1; }),
       from(names, {.focusOrder = 0, .gpsPosition = context.settings->isgps}),
       to(names, {.focusOrder = 1}),
@@ -144,7 +150,7 @@ cZaklFormularView::cZaklFormularView(ProgramContext& context, SearchFormHost& ho
 cZaklFormularView::~cZaklFormularView() = default;
 
 bool cZaklFormularView::createPage(platform::WindowHandle form, const Rect& rect) {
-    return createView(form, rect, 94);
+    return createView(form, rect, kFormPageId);
 }
 
 MsgResult cZaklFormularView::OnCreate(std::uintptr_t, std::intptr_t) {
@@ -152,7 +158,8 @@ MsgResult cZaklFormularView::OnCreate(std::uintptr_t, std::intptr_t) {
     const Rect small{0, 0, 10, 10};
     const int gap = context_.settings->fontHeight / 2;
     for (int i = 0; i < 6; ++i) {
-        if (i == kLabelType && !touch) continue;
+        if (i == kLabelType && !touch)
+            continue;
         labels[i].createStatic(handle(), loadResString(kLabelTexts[i]), small, kSearchPageChildId);
         setPlacement(labels[i].anchor, kLabelPlaces[i], touch);
         labels[i].anchor.fixedHeight = context_.settings->fontHeight;
@@ -170,8 +177,10 @@ MsgResult cZaklFormularView::OnCreate(std::uintptr_t, std::intptr_t) {
     setPlacement(to.anchor, kToPlace, touch);
     setPlacement(via.anchor, kViaPlace, touch);
     setPlacement(spin.anchor, kSpinPlace, touch);
-    if (touch && context_.settings->touchfriendly) spin.anchor.portrait.left = 15;
-    if (touch && context_.settings->touchfriendly) labels[kLabelTime].anchor.portrait.right = 15;
+    if (touch && context_.settings->touchfriendly)
+        spin.anchor.portrait.left = 15;
+    if (touch && context_.settings->touchfriendly)
+        labels[kLabelTime].anchor.portrait.right = 15;
     setPlacement(transfers.anchor, kTransfersPlace, touch);
     rightOf(from.anchor, labels[0].anchor, gap);
     rightOf(to.anchor, labels[1].anchor, gap);
@@ -197,7 +206,8 @@ MsgResult cZaklFormularView::OnCreate(std::uintptr_t, std::intptr_t) {
         arrivalRadio.anchor.fixedHeight = departureRadio.anchor.fixedHeight;
         rightOf(departureRadio.anchor, labels[kLabelType].anchor, gap);
         rightOf(arrivalRadio.anchor, departureRadio.anchor, gap);
-        const std::int32_t settingsRows[3] = {context_.settings->qb1, context_.settings->qb2, context_.settings->qb3};
+        const std::int32_t settingsRows[3] = {context_.settings->qb1, context_.settings->qb2,
+                                              context_.settings->qb3};
         for (int i = 0; i < 3; ++i) {
             const QuickButtonRow& row = quickButtonRow(settingsRows[i]);
             quick[i].createButton(handle(), loadResString(row.label), small, row.command);
@@ -216,11 +226,13 @@ MsgResult cZaklFormularView::OnCreate(std::uintptr_t, std::intptr_t) {
     addFocusItem(to.anchor, to.handle());
     addFocusItem(via.anchor, via.handle());
     addFocusItem(spin.anchor, spin.handle());
-    addFocusItem(transfers.anchor, transfers.hasCombo ? transfers.combo.handle() : transfers.handle());
+    addFocusItem(transfers.anchor,
+                 transfers.hasCombo ? transfers.combo.handle() : transfers.handle());
     if (touch) {
         addFocusItem(departureRadio.anchor, departureRadio.handle());
         addFocusItem(arrivalRadio.anchor, arrivalRadio.handle());
-        for (cImageButton& button : quick) addFocusItem(button.anchor, button.handle());
+        for (cImageButton& button : quick)
+            addFocusItem(button.anchor, button.handle());
     }
     for (std::size_t i = 0; i < focusItems.size(); ++i) {
         focusItems[i]->canTakeFocus = true;
@@ -235,23 +247,26 @@ MsgResult cZaklFormularView::OnCreate(std::uintptr_t, std::intptr_t) {
 
 void cZaklFormularView::Layout(unsigned flags, int width, int height) {
     if (flags & kLayoutInputPanel) {
-        if (cTextBox* box = focusedBox(true); box != nullptr && ui::isWindowVisible(handle()) &&
-                                               context_.settings->isNotSmartphone) {
+        if (cTextBox* box = focusedBox(true);
+            box != nullptr && ui::isWindowVisible(handle()) && context_.settings->isNotSmartphone) {
             host_.takeTextBox(*box);
             return;
         }
     }
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0)
+        return;
     const bool touch = context_.settings->isNotSmartphone;
     const auto font = reinterpret_cast<std::uintptr_t>(&shellSettings().mainFont());
     for (cImageStatic& label : labels) {
-        if (label.handle() == platform::kNullWindow) continue;
+        if (label.handle() == platform::kNullWindow)
+            continue;
         place(label.handle(), label.anchor, width, height);
         platform::sendMessage(label.handle(), controls::WM_SETFONT, font, 1);
         widenToText(label.handle(), label.anchor, shellSettings().mainFont(), 0, width);
     }
     for (cTextBox* box : {&from, &to, &via}) {
-        if (ui::getParent(box->handle()) != handle()) continue;  // borrowed by the full-screen entry
+        if (ui::getParent(box->handle()) != handle())
+            continue;  // borrowed by the full-screen entry
         place(box->handle(), box->anchor, width, height);
         box->setListHeight((height / 100) * 60);
         box->Layout();
@@ -262,7 +277,8 @@ void cZaklFormularView::Layout(unsigned flags, int width, int height) {
         const Rect s = ui::getWindowRect(spin.handle());
         const Rect v = via.anchor.computed;
         const Rect inParent = spin.anchor.computed;
-        ui::moveWindow(spin.handle(), inParent.left, inParent.top, v.right - inParent.left, s.height());
+        ui::moveWindow(spin.handle(), inParent.left, inParent.top, v.right - inParent.left,
+                       s.height());
     }
     spin.Layout();
     place(transfers.handle(), transfers.anchor, width, height);
@@ -275,7 +291,8 @@ void cZaklFormularView::Layout(unsigned flags, int width, int height) {
             setInputMode(edit);
     }
     if (touch) {
-        for (cImageButton* button : {&departureRadio, &arrivalRadio, &quick[0], &quick[1], &quick[2]}) {
+        for (cImageButton* button :
+             {&departureRadio, &arrivalRadio, &quick[0], &quick[1], &quick[2]}) {
             place(button->handle(), button->anchor, width, height);
             platform::sendMessage(button->handle(), controls::WM_SETFONT, font, 1);
             if (button == &departureRadio || button == &arrivalRadio)
@@ -289,8 +306,10 @@ void cZaklFormularView::Layout(unsigned flags, int width, int height) {
 cTextBox* cZaklFormularView::focusedBox(bool withVia) const {
     const platform::WindowHandle focus = ui::getFocus();
     for (const cTextBox* box : {&from, &to, &via}) {
-        if (!withVia && box == &via) continue;
-        if (focus != platform::kNullWindow && (focus == box->handle() || ui::getParent(focus) == box->handle())) {
+        if (!withVia && box == &via)
+            continue;
+        if (focus != platform::kNullWindow &&
+            (focus == box->handle() || ui::getParent(focus) == box->handle())) {
             return const_cast<cTextBox*>(box);
         }
     }
@@ -298,7 +317,8 @@ cTextBox* cZaklFormularView::focusedBox(bool withVia) const {
 }
 
 bool cZaklFormularView::isArrival() const {
-    if (context_.settings->isNotSmartphone) return isChecked(arrivalRadio.handle());
+    if (context_.settings->isNotSmartphone)
+        return isChecked(arrivalRadio.handle());
     return !departureFlag;
 }
 
@@ -319,11 +339,13 @@ bool typedWithoutObject(const cTextBox& box) {
 void cZaklFormularView::menuFind() {
     const platform::WindowHandle owner = mainFrameWindow();
     if (!spin.IsValid()) {
-        platform::shell::messageBox(owner, loadResString(kTextBadDate), loadResString(kTextWarning), platform::shell::MB_OK);
+        platform::shell::messageBox(owner, loadResString(kTextBadDate), loadResString(kTextWarning),
+                                    platform::shell::MB_OK);
         return;
     }
     const bool arrival = isArrival();
-    if (context_.settings->isNotSmartphone) platform::shell::sipShowIM(platform::shell::SIPF_OFF);
+    if (context_.settings->isNotSmartphone)
+        platform::shell::sipShowIM(platform::shell::SIPF_OFF);
     TabServices* tab = parentTabServices(ui::getParent(handle()));
     auto job = std::make_unique<cSearchJob>();
     job->set = tab ? tab->setIndex() : -1;
@@ -331,13 +353,15 @@ void cZaklFormularView::menuFind() {
     job->toTriples = triplesOf(to);
     job->viaTriples = triplesOf(via);
     job->when = static_cast<std::int64_t>(spin.GetTime());
-    job->maxTransfers = static_cast<std::uint8_t>(transfers.GetCurSel() < 0 ? 0 : transfers.GetCurSel());
+    job->maxTransfers =
+        static_cast<std::uint8_t>(transfers.GetCurSel() < 0 ? 0 : transfers.GetCurSel());
     job->arrival = arrival ? 1 : 0;
     job->mode = kSearchNew;
     const bool gps = isGpsEntry();
     // A Via that names nothing is as wrong as From or To: the search would quietly go without it.
     if ((job->fromTriples.empty() && !gps) || job->toTriples.empty() || typedWithoutObject(via)) {
-        platform::shell::messageBox(owner, loadResString(kTextBadObjects), loadResString(kTextWarning), platform::shell::MB_OK);
+        platform::shell::messageBox(owner, loadResString(kTextBadObjects),
+                                    loadResString(kTextWarning), platform::shell::MB_OK);
         return;
     }
     job->fromName = gps ? std::u16string() : from.text();
@@ -367,7 +391,8 @@ void cZaklFormularView::recordHistory(std::int32_t set) const {
 
 void cZaklFormularView::startSearchJob(std::unique_ptr<cSearchJob> job) {
     TabServices* tab = parentTabServices(ui::getParent(handle()));
-    if (tab == nullptr) return;
+    if (tab == nullptr)
+        return;
     tab->showView(kViewProgress, kMenuProgressSearch);
     tab->progressView().startSearch(std::move(job));
 }
@@ -376,7 +401,8 @@ MsgResult cZaklFormularView::OnGpsPosition(std::uintptr_t wParam, std::intptr_t)
     // The receiver hands over its own copy of the fix.
     const std::unique_ptr<platform::services::GpsPosition> fix(
         reinterpret_cast<platform::services::GpsPosition*>(wParam));
-    if (!fix) return 0;
+    if (!fix)
+        return 0;
     if (std::unique_ptr<cSearchJob> job = gpsWait_.take(fix->latitude, fix->longitude)) {
         recordHistory(job->set);
         startSearchJob(std::move(job));
@@ -415,7 +441,7 @@ void cZaklFormularView::requestTicket() {
     }
     ticketChoice_ = std::make_unique<cChoicePopup>();
     ticketChoice_->showView = [this, tab](int viewId) {
-        if (viewId == kChoicePopupViewId) {
+        if (viewId == kChoicePopupMenuView) {
             tab->showView(kViewSearchForm, kMenuChoicePopup);
             ui::setFocus(ticketChoice_->choice.handle());
         } else {
@@ -431,7 +457,8 @@ void cZaklFormularView::requestTicket() {
         handle(), kViewSearchForm);
 }
 
-void cZaklFormularView::sendTicketMessage(const std::u16string& recipient, const std::u16string& text) {
+void cZaklFormularView::sendTicketMessage(const std::u16string& recipient,
+                                          const std::u16string& text) {
     const auto told = [](platform::services::SmsResult result) {
         const std::uint32_t failure = smsFailureText(result);
         shell::messageBox(mainFrameWindow(), loadResString(failure == 0 ? kTextSmsSent : failure),
@@ -441,7 +468,8 @@ void cZaklFormularView::sendTicketMessage(const std::u16string& recipient, const
         sendSmsInBackground(deviceActions_, handle(), recipient, text, told);
         return;
     }
-    sendSmsShowingProgress(deviceActions_, handle(), *messageView_, kViewSearchForm, recipient, text, told);
+    sendSmsShowingProgress(deviceActions_, handle(), *messageView_, kViewSearchForm, recipient,
+                           text, told);
 }
 
 MsgResult cZaklFormularView::OnDeviceActionDone(std::uintptr_t number, std::intptr_t result) {
@@ -454,7 +482,9 @@ void cZaklFormularView::swapFromTo() {
     ui::setFocus(from.handle());
 }
 
-void cZaklFormularView::setNow() { spin.SetTime(currentTime()); }
+void cZaklFormularView::setNow() {
+    spin.SetTime(currentTime());
+}
 
 void cZaklFormularView::setDeparture(bool departure) {
     departureFlag = departure;
@@ -468,7 +498,8 @@ void cZaklFormularView::addToFavourites(bool add) {
     // The Via box takes favourites too: its error text names it, and a person expects it.
     cTextBox* box = focusedBox(true);
     if (box == nullptr) {
-        platform::shell::messageBox(mainFrameWindow(), loadResString(add ? kTextNothingToAdd : kTextFavouriteRemove),
+        platform::shell::messageBox(mainFrameWindow(),
+                                    loadResString(add ? kTextNothingToAdd : kTextFavouriteRemove),
                                     loadResString(kTextWarning), platform::shell::MB_OK);
         return;
     }
@@ -493,7 +524,8 @@ void cZaklFormularView::ResetForm() {
     setDeparture(true);
     TabServices* tab = parentTabServices(ui::getParent(handle()));
     std::int32_t value = 0;
-    if (tab && context_.api->api_getVychoziPocetPrestupuSestavy(tab->setIndex(), &value) == ENGINE_OK &&
+    if (tab &&
+        context_.api->api_getVychoziPocetPrestupuSestavy(tab->setIndex(), &value) == ENGINE_OK &&
         value >= 0 && value <= 10) {
         transfers.SetCurSel(value);
     }
@@ -502,7 +534,8 @@ void cZaklFormularView::ResetForm() {
 
 void cZaklFormularView::OnViewActivate() {
     TabServices* tab = parentTabServices(ui::getParent(handle()));
-    if (tab) names.setSet(tab->setIndex());
+    if (tab)
+        names.setSet(tab->setIndex());
     if (context_.settings->isgps && tab) {
         from.setGpsFlag(context_.data->setHasGpsPositions(tab->setIndex()));
     }
@@ -512,7 +545,8 @@ void cZaklFormularView::OnSetFocus() {
     from.hideList();
     to.hideList();
     via.hideList();
-    if (ui::getParent(from.handle()) == handle()) ui::setFocus(from.handle());
+    if (ui::getParent(from.handle()) == handle())
+        ui::setFocus(from.handle());
 }
 
 MsgResult cZaklFormularView::OnPageMoveFocus(std::uintptr_t wParam, std::intptr_t lParam) {
@@ -565,18 +599,26 @@ MsgResult cZaklFormularView::OnRelayout(std::uintptr_t, std::intptr_t) {
 
 bool cZaklFormularView::routeCommand(std::uint32_t id, std::uint32_t code) {
     switch (id) {
-        case 2061: menuFind(); return true;
-        case 2063: swapFromTo(); return true;
-        case 2062: terminateProgram(); return true;
-        case kCommandUpdateTime: setNow(); return true;
+        case kCommandQuickFind:
+            menuFind();
+            return true;
+        case kCommandQuickSwap:
+            swapFromTo();
+            return true;
+        case kCommandQuickExit:
+            terminateProgram();
+            return true;
+        case kCommandUpdateTime:
+            setNow();
+            return true;
         case kCommandQuickTicket:
             requestTicket();
             return true;
-        case 2065:
-        case 2066:
-        case 2067:
-        case 2068:
-        case 32850:
+        case kCommandQuickChangeTimetable:
+        case kCommandQuickOptions:
+        case kCommandQuickDetailedUpdate:
+        case kCommandQuickUpdateAll:
+        case kCommandQuickUpdateLoaded:
             host_.formCommand(id);
             return true;
         case kCommandChoiceOk:
@@ -585,24 +627,28 @@ bool cZaklFormularView::routeCommand(std::uint32_t id, std::uint32_t code) {
                 break;
             platform::sendMessage(ticketChoice_->handle(), ui::WM_COMMAND, id, 0);
             return true;
-        case kDepartureRadioId: case kArrivalRadioId:
-            if (context_.settings->isNotSmartphone) setDeparture(id == kDepartureRadioId);
+        case kDepartureRadioId:
+        case kArrivalRadioId:
+            if (context_.settings->isNotSmartphone)
+                setDeparture(id == kDepartureRadioId);
             return true;
-        default: break;
+        default:
+            break;
     }
     return cBaseView::routeCommand(id, code);
 }
 
 const platform::ui::MessageMapBase& cZaklFormularView::messageMap() const {
-    static const auto map = platform::ui::MessageMap<cZaklFormularView>(&cBaseView::messageMap())
-                                .message(ui::WM_CREATE, &cZaklFormularView::OnCreate)
-                                .message(ui::WM_SETFOCUS, &cZaklFormularView::OnSetFocus)
-                                .message(WM_MOVE_FOCUS, &cZaklFormularView::OnPageMoveFocus)
-                                .message(WM_TEXTBOX_MODE, &cZaklFormularView::OnTextBoxMode)
-                                .message(WM_TOGGLE_T9, &cZaklFormularView::OnToggleT9)
-                                .message(WM_GPS_POSITION, &cZaklFormularView::OnGpsPosition)
-                                .message(WM_GPS_STOPPED, &cZaklFormularView::OnGpsStopped)
-                                .message(WM_DEVICE_ACTION_DONE, &cZaklFormularView::OnDeviceActionDone);
+    static const auto map =
+        platform::ui::MessageMap<cZaklFormularView>(&cBaseView::messageMap())
+            .message(ui::WM_CREATE, &cZaklFormularView::OnCreate)
+            .message(ui::WM_SETFOCUS, &cZaklFormularView::OnSetFocus)
+            .message(WM_MOVE_FOCUS, &cZaklFormularView::OnPageMoveFocus)
+            .message(WM_TEXTBOX_MODE, &cZaklFormularView::OnTextBoxMode)
+            .message(WM_TOGGLE_T9, &cZaklFormularView::OnToggleT9)
+            .message(WM_GPS_POSITION, &cZaklFormularView::OnGpsPosition)
+            .message(WM_GPS_STOPPED, &cZaklFormularView::OnGpsStopped)
+            .message(WM_DEVICE_ACTION_DONE, &cZaklFormularView::OnDeviceActionDone);
     return map;
 }
 

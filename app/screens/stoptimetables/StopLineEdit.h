@@ -1,6 +1,6 @@
 #pragma once
 // The line box of the stop-timetable page: the form's edit, in which Enter runs the search
-// (the page's command 2061).
+// (the page's command kCommandFindFromLine).
 #include "app/shell/BackKeyEdit.h"
 
 namespace pelorvant {

@@ -3,13 +3,14 @@
 #include "app/core/EngineTexts.h"
 #include "app/core/PrivateMessages.h"
 #include "app/core/TextConversion.h"
-#include "app/shell/BufferedPaint.h"
+#include "app/screens/progress/TabServices.h"
 #include "app/screens/stoptimetables/StopQuerySide.h"
 #include "app/screens/stoptimetables/StopTimetableFailure.h"
-#include "app/screens/progress/TabServices.h"
+#include "app/shell/BufferedPaint.h"
 #include "app/shell/DateTimeValue.h"
 #include "app/shell/LayoutFlags.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/TabbedForm.h"
 #include "app/shell/ViewTable.h"
 
 #include "platform/controls/ControlMessages.h"
@@ -84,7 +85,7 @@ cStopTimetableFormView::cStopTimetableFormView(ProgramContext& context,
 cStopTimetableFormView::~cStopTimetableFormView() = default;
 
 bool cStopTimetableFormView::createPage(platform::WindowHandle form, const Rect& rect) {
-    return createView(form, rect, 94);
+    return createView(form, rect, kFormPageId);
 }
 
 std::int32_t cStopTimetableFormView::setIndex() const {
@@ -322,8 +323,9 @@ std::int32_t cStopTimetableFormView::sideElement(const cTextBox& box, const cCho
     // stops: searched without it, the engine offers the stops to choose from.
     const StopQuerySide chosen = stopQuerySide(*element, fileIndex_, stopsKind());
     if (chosen.severalStops) {
-        platform::shell::messageBox(handle(), loadResString(side == kFromSide ? kTextSeveralFrom : kTextSeveralTo),
-                                    loadResString(kTextWarning), platform::shell::MB_OK);
+        platform::shell::messageBox(
+            handle(), loadResString(side == kFromSide ? kTextSeveralFrom : kTextSeveralTo),
+            loadResString(kTextWarning), platform::shell::MB_OK);
     }
     return chosen.element;
 }
@@ -385,8 +387,7 @@ void cStopTimetableFormView::offerChoices(const StopTimetableAnswer& answer,
     // names the line searched. The from stop, though, was a stop of the route, not what the
     // from box holds: a direction to choose comes with the from stop it belongs to.
     const bool line = reaction.showsLines;
-    const bool from =
-        reaction.showsFrom || (reaction.showsDirection && !choices_.items.empty());
+    const bool from = reaction.showsFrom || (reaction.showsDirection && !choices_.items.empty());
     showStatus(reaction, line, from, reaction.showsDirection);
 }
 
@@ -404,14 +405,15 @@ void cStopTimetableFormView::showStatus(const StatusReaction& reaction, bool lin
 
 void cStopTimetableFormView::takeChoices(const StopTimetableAnswer& answer, std::int32_t set) {
     const std::int32_t file = fileIndex_;
-    choices_ = readStopTimetableChoices(*context_.api, answer, [this, set, file](std::int32_t line) {
-        LineNames names;
-        std::int32_t kind = -1;
-        names.group = context_.data->getNadlinka(set, file, line, kind);
-        if (kind >= 0)
-            names.kind = EngineTexts(*context_.api).getDruhLinky(set, file, kind);
-        return names;
-    });
+    choices_ =
+        readStopTimetableChoices(*context_.api, answer, [this, set, file](std::int32_t line) {
+            LineNames names;
+            std::int32_t kind = -1;
+            names.group = context_.data->getNadlinka(set, file, line, kind);
+            if (kind >= 0)
+                names.kind = EngineTexts(*context_.api).getDruhLinky(set, file, kind);
+            return names;
+        });
     fillChoices();
 }
 

@@ -34,7 +34,10 @@ inline constexpr std::uint32_t kCommandClearDirection = 2096;
 inline constexpr std::uint32_t kCommandClearLine = 2097;
 inline constexpr std::uint32_t kCommandResetStopForm = 32820;
 inline constexpr std::uint32_t kCommandBackToSearchForm = 32818;
+// The search form's "Navigace" entries of the set's town timetables: timetable n of the set is
+// kCommandFirstTimetable + n.
 inline constexpr std::uint32_t kCommandFirstTimetable = 33501;
+inline constexpr std::uint32_t kCommandLastTimetable = kCommandFirstTimetable + 99;
 
 // What the page hands over after a search with status 0: the result (released by the page
 // once this returns), the query and the counts.

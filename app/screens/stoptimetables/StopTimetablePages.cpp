@@ -3,6 +3,7 @@
 #include "app/core/PrivateMessages.h"
 #include "app/shell/BufferedPaint.h"
 #include "app/shell/ShellSettings.h"
+#include "app/shell/TabbedForm.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/Controls.h"
@@ -29,7 +30,9 @@ namespace {
 
 constexpr Rect kStartRect{0, 0, 10, 10};
 
-void fill(WindowHandle child, int width, int height) { ui::moveWindow(child, 0, 0, width, height); }
+void fill(WindowHandle child, int width, int height) {
+    ui::moveWindow(child, 0, 0, width, height);
+}
 
 // The minutes, and the names in what the minutes and the vertical bar (where the rows need
 // one) leave: the list never scrolls sideways, and a name too long for a narrow screen ends in
@@ -47,22 +50,25 @@ void sizeColumns(WindowHandle list, int fontHeight) {
 }  // namespace
 
 bool cRouteStopsPage::createPage(WindowHandle form) {
-    if (!createView(form, kStartRect, kStopTimetablePageId)) return false;
+    if (!createView(form, kStartRect, kFormPageId))
+        return false;
     ui::CreateParams p;
     p.style = ui::WS_CHILD | ui::WS_VISIBLE | controls::LVS_REPORT | controls::LVS_SINGLESEL |
               controls::LVS_SHOWSELALWAYS;
     p.rect = kStartRect;
     p.parent = handle();
     p.id = kRouteStopsListId;
-    if (!list.createControl(controls::kListViewClass, p)) return false;
-    platform::sendMessage(list.handle(), controls::LVM_SETEXTENDEDLISTVIEWSTYLE, controls::LVS_EX_FULLROWSELECT,
-                          controls::LVS_EX_FULLROWSELECT);
+    if (!list.createControl(controls::kListViewClass, p))
+        return false;
+    platform::sendMessage(list.handle(), controls::LVM_SETEXTENDEDLISTVIEWSTYLE,
+                          controls::LVS_EX_FULLROWSELECT, controls::LVS_EX_FULLROWSELECT);
     platform::sendMessage(list.handle(), controls::WM_SETFONT,
                           reinterpret_cast<std::uintptr_t>(&shellSettings().mainFont()), 1);
     for (int column = 0; column < 2; ++column) {
         controls::ListColumn c;
         c.text = loadResString(column == 0 ? kTextMinutesShort : kTextStop);
-        platform::sendMessage(list.handle(), controls::LVM_INSERTCOLUMN, static_cast<std::uintptr_t>(column),
+        platform::sendMessage(list.handle(), controls::LVM_INSERTCOLUMN,
+                              static_cast<std::uintptr_t>(column),
                               reinterpret_cast<std::intptr_t>(&c));
     }
     return true;
@@ -77,10 +83,12 @@ void cRouteStopsPage::setRows(std::vector<RouteStopRow> rows, int from, int font
         item.mask = controls::LVIF_TEXT;
         item.item = static_cast<int>(i);
         item.text = rows[i].minutes;
-        platform::sendMessage(list.handle(), controls::LVM_INSERTITEM, 0, reinterpret_cast<std::intptr_t>(&item));
+        platform::sendMessage(list.handle(), controls::LVM_INSERTITEM, 0,
+                              reinterpret_cast<std::intptr_t>(&item));
         item.subItem = 1;
         item.text = rows[i].name;
-        platform::sendMessage(list.handle(), controls::LVM_SETITEMTEXT, i, reinterpret_cast<std::intptr_t>(&item));
+        platform::sendMessage(list.handle(), controls::LVM_SETITEMTEXT, i,
+                              reinterpret_cast<std::intptr_t>(&item));
     }
     sizeColumns(list.handle(), fontHeight_);
 }
@@ -92,19 +100,25 @@ void cRouteStopsPage::Layout(unsigned, int width, int height) {
         controls::ListItem item;
         item.state = controls::LVIS_SELECTED | controls::LVIS_FOCUSED;
         item.stateMask = item.state;
-        platform::sendMessage(list.handle(), controls::LVM_SETITEMSTATE, static_cast<std::uintptr_t>(fromRow),
+        platform::sendMessage(list.handle(), controls::LVM_SETITEMSTATE,
+                              static_cast<std::uintptr_t>(fromRow),
                               reinterpret_cast<std::intptr_t>(&item));
         platform::sendMessage(list.handle(), controls::LVM_SETSELECTIONMARK, 0, fromRow);
-        platform::sendMessage(list.handle(), controls::LVM_ENSUREVISIBLE, static_cast<std::uintptr_t>(fromRow), 0);
+        platform::sendMessage(list.handle(), controls::LVM_ENSUREVISIBLE,
+                              static_cast<std::uintptr_t>(fromRow), 0);
     }
 }
 
-void cRouteStopsPage::OnSetFocus() { ui::setFocus(list.handle()); }
+void cRouteStopsPage::OnSetFocus() {
+    ui::setFocus(list.handle());
+}
 
 MsgResult cRouteStopsPage::OnListReturn(std::uintptr_t, std::intptr_t) {
-    const auto row = platform::sendMessage(list.handle(), controls::LVM_GETNEXTITEM, static_cast<std::uintptr_t>(-1),
-                                           controls::LVNI_SELECTED);
-    if (row >= 0 && onChoose) onChoose(static_cast<int>(row));
+    const auto row =
+        platform::sendMessage(list.handle(), controls::LVM_GETNEXTITEM,
+                              static_cast<std::uintptr_t>(-1), controls::LVNI_SELECTED);
+    if (row >= 0 && onChoose)
+        onChoose(static_cast<int>(row));
     return 0;
 }
 
@@ -116,7 +130,8 @@ const ui::MessageMapBase& cRouteStopsPage::messageMap() const {
 }
 
 bool cStopTimetableGridPage::createPage(WindowHandle form) {
-    if (!createView(form, kStartRect, kStopTimetablePageId)) return false;
+    if (!createView(form, kStartRect, kFormPageId))
+        return false;
     return heading.create(handle()) && grid.createList(handle(), kStartRect, kStopTimetableGridId);
 }
 
@@ -128,10 +143,13 @@ void cStopTimetableGridPage::Layout(unsigned, int width, int height) {
 
 void cStopTimetableGridPage::ShowView(int showCommand) {
     cBaseView::ShowView(showCommand);
-    if (showCommand != ui::SW_HIDE) repaintChildren(handle());
+    if (showCommand != ui::SW_HIDE)
+        repaintChildren(handle());
 }
 
-void cStopTimetableGridPage::OnSetFocus() { ui::setFocus(grid.handle()); }
+void cStopTimetableGridPage::OnSetFocus() {
+    ui::setFocus(grid.handle());
+}
 
 const ui::MessageMapBase& cStopTimetableGridPage::messageMap() const {
     static const auto map = ui::MessageMap<cStopTimetableGridPage>(&cBaseView::messageMap())
@@ -140,12 +158,15 @@ const ui::MessageMapBase& cStopTimetableGridPage::messageMap() const {
 }
 
 bool cStopTimetableTextPage::createPage(WindowHandle form) {
-    if (!createView(form, kStartRect, kStopTimetableTextPageId)) return false;
+    if (!createView(form, kStartRect, kStopTimetableTextPageId))
+        return false;
     ui::setWindowText(handle(), u"cImageLabelFrame");
     return label.createList(handle(), kStartRect, kStopTimetableGridId);
 }
 
-void cStopTimetableTextPage::setMarkup(std::u16string markup) { label.SetText(markup); }
+void cStopTimetableTextPage::setMarkup(std::u16string markup) {
+    label.SetText(markup);
+}
 
 void cStopTimetableTextPage::Layout(unsigned, int width, int height) {
     fill(label.handle(), width, height);
@@ -154,10 +175,13 @@ void cStopTimetableTextPage::Layout(unsigned, int width, int height) {
 
 void cStopTimetableTextPage::ShowView(int showCommand) {
     cBaseView::ShowView(showCommand);
-    if (showCommand != ui::SW_HIDE) repaintChildren(handle());
+    if (showCommand != ui::SW_HIDE)
+        repaintChildren(handle());
 }
 
-void cStopTimetableTextPage::OnSetFocus() { ui::setFocus(label.handle()); }
+void cStopTimetableTextPage::OnSetFocus() {
+    ui::setFocus(label.handle());
+}
 
 const ui::MessageMapBase& cStopTimetableTextPage::messageMap() const {
     static const auto map = ui::MessageMap<cStopTimetableTextPage>(&cBaseView::messageMap())

@@ -1,11 +1,11 @@
 #pragma once
 // The pages of the stop-timetable form: the stops of the line's route, one hour grid per day
 // group, and the lettered notes.
-#include "app/shell/PageHeading.h"
 #include "app/screens/stoptimetables/StopTimetableGrid.h"
 #include "app/shell/BaseView.h"
 #include "app/shell/ImageLabel.h"
 #include "app/shell/ListBox.h"
+#include "app/shell/PageHeading.h"
 
 #include <functional>
 #include <string>
@@ -13,7 +13,6 @@
 
 namespace pelorvant {
 
-inline constexpr std::uintptr_t kStopTimetablePageId = 94;
 inline constexpr std::uintptr_t kStopTimetableTextPageId = 95;
 inline constexpr std::uintptr_t kRouteStopsListId = 2034;
 

@@ -1,6 +1,7 @@
 #include "app/screens/stoptimetables/StopTimetableTexts.h"
 
 #include "platform/resources/StringTable.h"
+#include "resources/ResourceIds.h"
 
 #include <span>
 
@@ -15,15 +16,17 @@ struct Placeholder {
 
 // In the order they are replaced.
 constexpr Placeholder kDayPlaceholders[] = {
-    {u"{stDateWorkingDays}", 390}, {u"{stDateDaily}", 391},    {u"{stDateFriday}", 392},
-    {u"{stDateHolidays}", 393},    {u"{stDateMonday}", 394},   {u"{stDateSaturday}", 395},
-    {u"{stDateSunday}", 396},      {u"{stDateThursday}", 397}, {u"{stDateTuesday}", 398},
-    {u"{stDateWednesday}", 399},   {u"{stDateWeekend}", 400},
+    {u"{stDateWorkingDays}", kTextDayWorkingDays}, {u"{stDateDaily}", kTextDayDaily},
+    {u"{stDateFriday}", kTextDayFriday},           {u"{stDateHolidays}", kTextDayHolidays},
+    {u"{stDateMonday}", kTextDayMonday},           {u"{stDateSaturday}", kTextDaySaturday},
+    {u"{stDateSunday}", kTextDaySunday},           {u"{stDateThursday}", kTextDayThursday},
+    {u"{stDateTuesday}", kTextDayTuesday},         {u"{stDateWednesday}", kTextDayWednesday},
+    {u"{stDateWeekend}", kTextDayWeekend},
 };
 constexpr Placeholder kRoutePlaceholders[] = {
-    {u"{stDoesNotRunThrough}", 401},
-    {u"{stEndsAt}", 402},
-    {u"{stRunsThourgh}", 403},
+    {u"{stDoesNotRunThrough}", kTextRouteDoesNotRunThrough},
+    {u"{stEndsAt}", kTextRouteEndsAt},
+    {u"{stRunsThourgh}", kTextRouteRunsThrough},
 };
 
 std::u16string replaceAll(std::u16string_view text, std::span<const Placeholder> placeholders) {
@@ -41,9 +44,13 @@ std::u16string replaceAll(std::u16string_view text, std::span<const Placeholder>
 
 }  // namespace
 
-std::u16string replaceDayPlaceholders(std::u16string_view text) { return replaceAll(text, kDayPlaceholders); }
+std::u16string replaceDayPlaceholders(std::u16string_view text) {
+    return replaceAll(text, kDayPlaceholders);
+}
 
-std::u16string replaceRoutePlaceholders(std::u16string_view text) { return replaceAll(text, kRoutePlaceholders); }
+std::u16string replaceRoutePlaceholders(std::u16string_view text) {
+    return replaceAll(text, kRoutePlaceholders);
+}
 
 std::u16string trimNoteText(std::u16string_view text) {
     std::size_t begin = 0;
@@ -58,7 +65,8 @@ std::u16string trimNoteText(std::u16string_view text) {
 }
 
 std::u16string noteLetter(std::int32_t n) {
-    if (n < 0) return {};
+    if (n < 0)
+        return {};
     std::u16string letters;
     std::int64_t rest = static_cast<std::int64_t>(n) + 1;
     while (rest > 0) {

@@ -15,6 +15,7 @@
 
 namespace pelorvant {
 
+// The entries of "Menu" that switch the pages: page n is kCommandFirstPage + n.
 inline constexpr std::uint32_t kCommandFirstPage = 33500;
 inline constexpr std::uint32_t kCommandLastPage = 33650;
 
@@ -27,13 +28,15 @@ public:
 
     // Copies what the result holds (the caller releases it afterwards) and builds the pages.
     // query: the search that gave the result, kept for searching again from the route.
-    void buildStopTimetableText(const cStVysledek* result, const StopTimetableQuery& query, std::int32_t groupCount,
-                                std::int32_t routeStopCount);
+    void buildStopTimetableText(const cStVysledek* result, const StopTimetableQuery& query,
+                                std::int32_t groupCount, std::int32_t routeStopCount);
 
     // The copied timetable (owned by the view until the next build).
     const StopTimetableCopy& timetable() const { return copy_; }
     // A page's title: the validity text with the day placeholders replaced for a grid.
-    const std::u16string& pageTitle(int n) const { return pageTitles.at(static_cast<std::size_t>(n)); }
+    const std::u16string& pageTitle(int n) const {
+        return pageTitles.at(static_cast<std::size_t>(n));
+    }
     // The markup of the notes page ("" without notes).
     const std::u16string& notesMarkup() const { return notesMarkup_; }
 

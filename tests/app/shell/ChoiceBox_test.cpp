@@ -2,9 +2,9 @@
 // without wrap-around, its full-screen list) and the choice popup: size, Ok, Storno and the
 // combo losing the focus.
 
+#include "app/shell/ChoiceBox.h"
 #include "ViewHost.h"
 #include "app/core/PrivateMessages.h"
-#include "app/shell/ChoiceBox.h"
 #include "app/shell/ChoicePopup.h"
 #include "app/shell/ShellSettings.h"
 
@@ -199,7 +199,7 @@ TEST_P(ChoicePopupTest, OneLineQuestionIsThreeAndAHalfFontHeightsTallerThanItsLi
     const Rect asking = ui::getWindowRect(host.window());
     EXPECT_LE(std::abs((r.left - asking.left) - (asking.right - r.right)), 1);  // centred
     EXPECT_TRUE(ui::getExStyle(popup.handle()) & ui::WS_EX_TOPMOST);
-    EXPECT_EQ(views, std::vector<int>{kChoicePopupViewId});
+    EXPECT_EQ(views, std::vector<int>{kChoicePopupMenuView});
     EXPECT_NE(ui::getDlgCtrlId(popup.label.handle()), ui::getDlgCtrlId(popup.choice.handle()));
 }
 
@@ -210,7 +210,7 @@ TEST_P(ChoicePopupTest, OkAnswersTheChosenTextAndCloses) {
     EXPECT_EQ(askers, std::vector<platform::WindowHandle>{host.window()});
     EXPECT_FALSE(popup.shown);
     EXPECT_EQ(popup.handle(), platform::kNullWindow);
-    EXPECT_EQ(views, (std::vector<int>{kChoicePopupViewId, 4028}));
+    EXPECT_EQ(views, (std::vector<int>{kChoicePopupMenuView, kViewSearchForm}));
 }
 
 TEST_P(ChoicePopupTest, StornoClosesWithoutAnswer) {
