@@ -183,8 +183,8 @@ constexpr Verb kVerbs[] = {
      "keypad text box turns each into a T9 key"},
     {"text", "\"…\"", 1, 1, kRuns, text, "types characters"},
     {"command", "ID", 1, 1, kRuns, command,
-     "sends a menu command to the main frame; ID is a number or the command's name in the menu "
-     "sources (`Find`, `DataManagement`)"},
+     "sends a menu command to the main frame; ID is a number or a name (`Find`, `Ticket+0`: see "
+     "[Names of commands and views](#names-of-commands-and-views))"},
     {"focus", "ID", 1, 1, kRuns, focus,
      "puts the keyboard focus into the first visible window with that control id (a field)"},
 };
