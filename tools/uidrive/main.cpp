@@ -3,7 +3,9 @@
 //   uidrive [--profile=NAME] [--data=DIR] [--config=DIR] [--fixtures=DIR] [--sources=DIR]...
 //   [--shots=DIR]
 //           [--golden=DIR] [--language=0|1] SCRIPT
+//   uidrive --help-verbs    prints every step a script can take (the list in README.md)
 #include "tools/uidrive/ScriptRunner.h"
+#include "tools/uidrive/VerbFamilies.h"
 
 #include "app/core/FileUtils.h"
 
@@ -17,7 +19,13 @@ int main(int argc, char** argv) {
     std::string script;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        const auto value = [&](std::string_view name) { return std::string(a.substr(name.size())); };
+        const auto value = [&](std::string_view name) {
+            return std::string(a.substr(name.size()));
+        };
+        if (a == "--help-verbs") {
+            std::cout << uidrive::allVerbs().help();
+            return 0;
+        }
         if (a.starts_with("--profile=")) {
             options.profile = value("--profile=");
         } else if (a.starts_with("--data=")) {
@@ -40,8 +48,10 @@ int main(int argc, char** argv) {
     }
     std::ifstream in(script);
     if (script.empty() || !in) {
-        std::cerr << "usage: uidrive [--profile=NAME] [--data=DIR] [--config=DIR] [--fixtures=DIR] [--shots=DIR] "
-                     "SCRIPT\n";
+        std::cerr << "usage: uidrive [--profile=NAME] [--data=DIR] [--config=DIR] [--fixtures=DIR] "
+                     "[--shots=DIR] "
+                     "SCRIPT\n"
+                     "       uidrive --help-verbs\n";
         return 2;
     }
     uidrive::ScriptRunner runner(options);

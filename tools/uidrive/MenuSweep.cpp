@@ -1,4 +1,4 @@
-#include "tools/uidrive/SweepSteps.h"
+#include "tools/uidrive/MenuSweep.h"
 
 #include "tools/uidrive/LayoutCheck.h"
 
@@ -51,6 +51,8 @@ std::string walkPopup(platform::testkit::UiTestKit& kit, platform::WindowHandle 
     return {};
 }
 
+}  // namespace
+
 std::string sweepMenu(platform::testkit::UiTestKit& kit, platform::WindowHandle frame) {
     const shell::MenuPtr bar = shell::menuBarMenu(shell::findMenuBar(frame));
     if (!bar)
@@ -74,31 +76,6 @@ std::string sweepMenu(platform::testkit::UiTestKit& kit, platform::WindowHandle 
             return here + " did not close";
     }
     return popups > 0 ? std::string() : "no soft key opens a menu";
-}
-
-}  // namespace
-
-std::optional<std::string> sweepStep(platform::testkit::UiTestKit& kit,
-                                     platform::WindowHandle frame,
-                                     const std::vector<std::string>& words) {
-    if (words.empty())
-        return std::nullopt;
-    if (words[0] == "sweep-menu")
-        return sweepMenu(kit, frame);
-    if (words[0] == "expect-drawn" && words.size() >= 2) {
-        // The text is drawn whole somewhere on the screen, not shortened.
-        const std::u16string wanted = platform::draw::fromUtf8(words[1]);
-        std::string seen;
-        for (const std::u16string& text : drawnTexts()) {
-            if (text == wanted)
-                return std::string();
-            if (text.find(wanted.substr(0, 3)) != std::u16string::npos)
-                seen += " \"" + platform::draw::toUtf8(text) + "\"";
-        }
-        return "no text \"" + words[1] + "\" is drawn whole;" +
-               (seen.empty() ? " nothing like it" : seen);
-    }
-    return std::nullopt;
 }
 
 }  // namespace uidrive
