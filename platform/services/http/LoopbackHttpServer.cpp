@@ -2,7 +2,43 @@
 
 #include <httplib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
 namespace platform::services {
+
+namespace {
+
+// The bytes of the file a request path names below a served folder: nothing for a path
+// outside the prefix, one that climbs out of the folder, or no regular file.
+std::optional<std::string> folderFile(const std::string& prefix, const std::string& folder,
+                                      const std::string& path) {
+    if (path.compare(0, prefix.size(), prefix) != 0) {
+        return std::nullopt;
+    }
+    std::string rest = path.substr(prefix.size());
+    if (rest.empty() || rest.find("..") != std::string::npos) {
+        return std::nullopt;
+    }
+    const std::filesystem::path file = std::filesystem::path(folder) / rest;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+}  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer() : server_(std::make_unique<httplib::Server>()) {
     server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
@@ -10,6 +46,14 @@ LoopbackHttpServer::LoopbackHttpServer() : server_(std::make_unique<httplib::Ser
         {
             std::lock_guard lock(mutex_);
             targets_.push_back(request.target);
+            // A served folder's file comes first, as from a static server in front.
+            for (const auto& [prefix, folder] : folders_) {
+                if (auto bytes = folderFile(prefix, folder, request.path)) {
+                    response.status = 200;
+                    response.set_content(*bytes, "application/octet-stream");
+                    return;
+                }
+            }
             auto it = routes_.find(request.path);
             if (it == routes_.end()) {
                 it = routes_.find("*");
@@ -31,7 +75,8 @@ LoopbackHttpServer::LoopbackHttpServer() : server_(std::make_unique<httplib::Ser
             const auto pause = route.slowPause;
             response.set_content_provider(
                 body->size(), route.contentType,
-                [this, body, chunk, pause](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                [this, body, chunk, pause](std::size_t offset, std::size_t length,
+                                           httplib::DataSink& sink) {
                     if (stopping_) {
                         return false;
                     }
@@ -48,24 +93,25 @@ LoopbackHttpServer::LoopbackHttpServer() : server_(std::make_unique<httplib::Ser
                 });
         } else if (route.cutAfter < body->size()) {
             const std::size_t cut = route.cutAfter;
-            response.set_content_provider(body->size(), route.contentType,
-                                          [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                                              if (offset >= cut) {
-                                                  return false;  // closes the connection mid-body
-                                              }
-                                              sink.write(body->data() + offset, cut - offset);
-                                              return true;
-                                          });
+            response.set_content_provider(
+                body->size(), route.contentType,
+                [body, cut](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    if (offset >= cut) {
+                        return false;  // closes the connection mid-body
+                    }
+                    sink.write(body->data() + offset, cut - offset);
+                    return true;
+                });
         } else if (!route.announceLength) {
-            response.set_chunked_content_provider(route.contentType,
-                                                  [body](std::size_t offset, httplib::DataSink& sink) {
-                                                      if (offset < body->size()) {
-                                                          sink.write(body->data() + offset, body->size() - offset);
-                                                      } else {
-                                                          sink.done();
-                                                      }
-                                                      return true;
-                                                  });
+            response.set_chunked_content_provider(
+                route.contentType, [body](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset < body->size()) {
+                        sink.write(body->data() + offset, body->size() - offset);
+                    } else {
+                        sink.done();
+                    }
+                    return true;
+                });
         } else {
             response.set_content(*body, route.contentType);
         }
@@ -93,7 +139,10 @@ void LoopbackHttpServer::setRoute(const std::string& path, LoopbackRoute route) 
 }
 
 void LoopbackHttpServer::serveFolder(const std::string& prefix, const std::string& folder) {
-    server_->set_mount_point(prefix, folder);
+    // Kept under the lock with the routes: the server's thread reads them on every request,
+    // and a folder may be served while it runs.
+    std::lock_guard lock(mutex_);
+    folders_.emplace_back(prefix, folder);
 }
 
 std::string LoopbackHttpServer::url(const std::string& path) const {

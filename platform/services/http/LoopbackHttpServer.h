@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace httplib {
@@ -21,10 +22,10 @@ namespace platform::services {
 struct LoopbackRoute {
     int status = 200;
     std::string body;
-    bool announceLength = true;      // false: chunked, no length
-    std::string redirectTo;          // with a 3xx status: the Location
-    std::size_t cutAfter = SIZE_MAX;  // the connection closes after this many body bytes
-    std::size_t slowChunk = 0;        // > 0: the body goes out in chunks of this size ...
+    bool announceLength = true;              // false: chunked, no length
+    std::string redirectTo;                  // with a 3xx status: the Location
+    std::size_t cutAfter = SIZE_MAX;         // the connection closes after this many body bytes
+    std::size_t slowChunk = 0;               // > 0: the body goes out in chunks of this size ...
     std::chrono::milliseconds slowPause{0};  // ... with this pause after each
     std::string contentType = "application/octet-stream";
 };
@@ -36,9 +37,10 @@ public:
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
 
-    // Routes may be set while the server runs.
+    // Routes and folders may be set while the server runs.
     void setRoute(const std::string& path, LoopbackRoute route);
-    // Serves the files of a folder under the prefix (such as "/"), as a static server would.
+    // Serves the files of a folder under the prefix (such as "/"), as a static server would:
+    // a file found there answers before any route; a path with ".." finds none.
     void serveFolder(const std::string& prefix, const std::string& folder);
 
     int port() const { return port_; }
@@ -55,6 +57,7 @@ private:
     int port_ = 0;
     mutable std::mutex mutex_;
     std::map<std::string, LoopbackRoute> routes_;
+    std::vector<std::pair<std::string, std::string>> folders_;  // prefix, folder
     std::vector<std::string> targets_;
     std::atomic<std::size_t> slowSent_{0};
     std::atomic<bool> stopping_{false};
