@@ -1,6 +1,7 @@
 // The verbs on the screen as a whole: shots of it, its comparison with golden images, the dump
 // of its windows, and whether everything on it is in the program's language.
 #include "tools/uidrive/Drive.h"
+#include "tools/uidrive/IdNames.h"
 #include "tools/uidrive/VerbFamilies.h"
 #include "tools/uidrive/VisibleDump.h"
 #include "tools/uidrive/WindowFind.h"
@@ -48,8 +49,10 @@ std::string golden(Drive& d, const Step& s) {
             screen.setPixel(x, y, shown.pixel(x, y));
     }
     if (s.has(3) && s[2] == "mask-window") {
-        const platform::WindowHandle masked =
-            findVisible(d.frameWindow(), static_cast<std::uintptr_t>(s.number(3)));
+        const auto id = controlId(s[3]);
+        if (!id)
+            return "no control named " + s[3];
+        const platform::WindowHandle masked = findVisible(d.frameWindow(), *id);
         if (masked == platform::kNullWindow)
             return "no visible window with id " + s[3];
         screen.fill(ui::getWindowRect(masked), platform::draw::rgb(128, 128, 128));

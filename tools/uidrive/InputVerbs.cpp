@@ -105,8 +105,10 @@ std::string checkRow(Drive& d, const Step& s) {
 }
 
 std::string tapWindow(Drive& d, const Step& s) {
-    const platform::WindowHandle target =
-        findVisible(d.frameWindow(), static_cast<std::uintptr_t>(s.number(1)));
+    const auto id = controlId(s[1]);
+    if (!id)
+        return "no control named " + s[1];
+    const platform::WindowHandle target = findVisible(d.frameWindow(), *id);
     if (target == platform::kNullWindow)
         return "no visible window with id " + s[1];
     d.kit.tap(target);
@@ -155,8 +157,10 @@ std::string command(Drive& d, const Step& s) {
 
 std::string focus(Drive& d, const Step& s) {
     // Puts the keyboard focus into a field, as a tap on its text would.
-    const platform::WindowHandle target =
-        findVisible(d.frameWindow(), static_cast<std::uintptr_t>(s.number(1)));
+    const auto id = controlId(s[1]);
+    if (!id)
+        return "no control named " + s[1];
+    const platform::WindowHandle target = findVisible(d.frameWindow(), *id);
     if (target == platform::kNullWindow)
         return "no visible window with id " + s[1];
     ui::setFocus(target);
@@ -172,7 +176,9 @@ constexpr Verb kVerbs[] = {
      "item N (from 1) is chosen with the keys, after checking the screen with the menu open "
      "against the golden FILE.png"},
     {"tap-window", "ID", 1, 1, kRuns, tapWindow,
-     "taps the centre of the first visible window with that control id"},
+     "taps the centre of the first visible window with that control id; ID is a number or a "
+     "control's name (`UpdateButton`, `QuickOptions`: see [Names of commands, views and "
+     "controls](#names-of-commands-views-and-controls)), in every step that takes a control id"},
     {"tap-row", "N", 1, 1, kRuns, tapRow, "taps row N of the shown list"},
     {"check-row", "N", 1, 1, kRuns, checkRow, "taps the check box of row N of the shown list"},
     {"key", "NAME", 1, 1, kRuns, key,
@@ -184,7 +190,7 @@ constexpr Verb kVerbs[] = {
     {"text", "\"…\"", 1, 1, kRuns, text, "types characters"},
     {"command", "ID", 1, 1, kRuns, command,
      "sends a menu command to the main frame; ID is a number or a name (`Find`, `Ticket+0`: see "
-     "[Names of commands and views](#names-of-commands-and-views))"},
+     "[Names of commands, views and controls](#names-of-commands-views-and-controls))"},
     {"focus", "ID", 1, 1, kRuns, focus,
      "puts the keyboard focus into the first visible window with that control id (a field)"},
 };

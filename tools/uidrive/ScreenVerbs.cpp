@@ -44,8 +44,11 @@ std::string expectView(Drive& d, const Step& s) {
 std::string expectOnScreen(Drive& d, const Step& s) {
     // Every shown window with the id lies whole on the screen and inside its parent's client
     // area; with a count, there are that many of them.
+    const auto id = controlId(s[1]);
+    if (!id)
+        return "no control named " + s[1];
     std::vector<platform::WindowHandle> shown;
-    collectVisible(d.frameWindow(), static_cast<std::uintptr_t>(s.number(1)), shown);
+    collectVisible(d.frameWindow(), *id, shown);
     if (s.has(2) && static_cast<int>(shown.size()) != s.number(2)) {
         return std::to_string(shown.size()) + " shown windows with id " + s[1];
     }
@@ -130,8 +133,10 @@ std::string expectLabelLineWhole(Drive& d, const Step& s) {
 // "expect-window-colour" and "expect-window-no-colour": whether the first visible window with
 // the id shows a pixel of the colour (RRGGBB).
 std::string expectWindowColour(Drive& d, const Step& s, bool wanted) {
-    const platform::WindowHandle target =
-        findVisible(d.frameWindow(), static_cast<std::uintptr_t>(s.number(1)));
+    const auto id = controlId(s[1]);
+    if (!id)
+        return "no control named " + s[1];
+    const platform::WindowHandle target = findVisible(d.frameWindow(), *id);
     if (target == platform::kNullWindow)
         return "no visible window with id " + s[1];
     const unsigned long rgb = std::strtoul(s[2].c_str(), nullptr, 16);
@@ -224,7 +229,8 @@ constexpr Verb kVerbs[] = {
      "without `kView` (`SearchForm`)"},
     {"expect-on-screen", "ID [N]", 1, 2, kRuns, expectOnScreen,
      "every shown window with that control id lies whole on the screen and inside its parent's "
-     "client area (the tab headers 452, the add button 2053); with N, there are N of them"},
+     "client area (the tab headers `TabHeader`, the add button `TabAddButton`); with N, there "
+     "are N of them"},
     {"expect-text", "\"…\"", 1, 1, kRuns, expectText, "the dump holds the text"},
     {"expect-no-text", "\"…\"", 1, 1, kRuns, expectNoText, "the dump does not hold the text"},
     {"expect-label", "\"…\"", 1, 1, kRuns, expectLabel,

@@ -96,13 +96,13 @@ std::string tapTabArrow(Drive& d, const Step& s) {
     return {};
 }
 
-constexpr auto kAlone = Program::NotNeeded;
+constexpr auto kRuns = Program::Needed;
 
 constexpr Verb kVerbs[] = {
-    {"tap-tab", "\"…\"", 1, 1, kAlone, tapTab,
+    {"tap-tab", "\"…\"", 1, 1, kRuns, tapTab,
      "taps the middle of the tab with that text of the shown tab control; fails when it lies off "
      "the screen, where no finger reaches it"},
-    {"tap-tab-arrow", "left|right", 1, 1, kAlone, tapTabArrow,
+    {"tap-tab-arrow", "left|right", 1, 1, kRuns, tapTabArrow,
      "taps an arrow of a tab row too long for its control"},
 };
 

@@ -37,7 +37,7 @@ using Handler = std::string (*)(Drive& drive, const Step& step);
 // screen that is not whole under "layout-sweep on"). The other steps are taken as they are,
 // without either: those that prepare the world around the program (files, the update server,
 // answers for boxes to come), and those that do their own waiting and looking (a held worker's
-// end, a finger on a tab row, the menu sweep).
+// end, the menu sweep).
 enum class Program { NotNeeded, Needed };
 
 // A verb takes any number of arguments from its least on.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -79,6 +80,55 @@ TEST(IdNames, EntriesOfTheListsTheProgramFills) {
     };
     for (const CommandCase& c : cases) {
         EXPECT_EQ(uidrive::commandId(c.word), c.id) << c.word;
+    }
+}
+
+struct ControlCase {
+    const char* word;
+    std::optional<std::uintptr_t> id;
+};
+
+TEST(IdNames, ControlsByNumberOrByName) {
+    const ControlCase cases[] = {
+        {"2037", 2037},
+        {"58964", 58964},  // a number needs no name
+        {"0", 0},
+        {"FromBox", 2037},
+        {"StFromBox", 2037},  // views reuse ids: each constant has its own name
+        {"ToBox", 2038},
+        {"StDirectionBox", 2038},
+        {"TextBoxEdit", 58964},  // the id the edit takes after it is made, by which it is found
+        {"StLineBoxTouch", 100},
+        {"DateTimeField", 45646},
+        {"TabHeader", 452},
+        {"TabAddButton", 2053},
+        {"TabCloseButton", 2052},
+        {"TabHost", 0xE900},
+        {"UpdateButton", 2055},
+        {"DownloadButton", 2056},
+        {"DeleteButton", 2056},
+        {"ProgressTitle", 1001},
+        {"DataCaption", 1001},
+        {"ScrollListBar", 5172},
+        {"OptionsScrollBar", 5172},
+        {"TextBoxHint", 456123},  // past the four-digit ids
+        {"QuickOptions", 2066},   // a button that sends a command the program makes itself
+        {"QuickUpdateLoaded", 32850},
+        {"ClearLine", 2097},
+        {"kFromBoxId", std::nullopt},  // the constant's prefix and suffix are not part of the name
+        {"FromBoxId", std::nullopt},
+        {"frombox", std::nullopt},
+        {"TextBoxEditCreate", std::nullopt},  // an id a window only carries while it is made
+        {"ChoiceComboNotify", std::nullopt},  // an id of a notification, no window's
+        {"Find", std::nullopt},               // a menu command is no control
+        {"SearchForm", std::nullopt},         // nor is a view
+        {"Timetable+0", std::nullopt},
+        {"", std::nullopt},
+        {"20x7", std::nullopt},
+        {"-2037", std::nullopt},
+    };
+    for (const ControlCase& c : cases) {
+        EXPECT_EQ(uidrive::controlId(c.word), c.id) << c.word;
     }
 }
 
