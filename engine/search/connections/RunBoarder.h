@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/search/connections/LabelDominance.h"
 #include "engine/search/connections/RunConstants.h"
 #include "engine/search/connections/RunLabels.h"
 
@@ -69,31 +70,10 @@ inline BoardedValues valuesOn(const Boarder& b, std::int32_t minute, std::uint32
 }
 
 // Whether the best label `d` waiting on an event turns away outright boarder `b` with values
-// `v` on a departure whose "SC" bit is `sc`: dominatesOutright(d, those values), with the rank
-// compared first.
-inline bool turnsAway(const LabelValues& d, const BoardedValues& v, const Boarder& b,
-                      std::uint32_t sc) {
-    if (d.rank > v.rank) {
-        return false;
-    }
-    const std::uint32_t flags = b.flags | sc;
-    const std::uint32_t dOnly = d.flags & ~flags;  // bits `d` has and the boarder lacks
-    const std::uint32_t nOnly = flags & ~d.flags;
-    if (((nOnly & kFlagVia) | (dOnly & kFlagSc)) != 0) {
-        return false;
-    }
-    constexpr std::uint64_t kTop = 0x8000800080008000ull;
-    constexpr std::uint64_t kTransfersTop = 0x8000ull;
-    const std::uint64_t atMost = ((v.counters | kTop) - d.counters) & kTop;
-    if ((atMost & kTransfersTop) == 0) {
-        return false;
-    }
-    const bool busAsN = (dOnly & kFlagBus) == 0;
-    const bool startOk = d.start >= b.start;
-    if (atMost == kTop && startOk && busAsN) {
-        return true;
-    }
-    return 12 * d.rank < 10 * v.rank && ((d.flags & kFlagBus) == 0 || (busAsN && startOk));
+// `v` on a departure whose "SC" bit is `sc`.
+[[gnu::always_inline]] inline bool turnsAway(const LabelValues& d, const BoardedValues& v,
+                                             const Boarder& b, std::uint32_t sc) {
+    return dominatesOutright(d, LabelValues{b.start, v.rank, v.counters, b.flags | sc});
 }
 
 }  // namespace trasovnik::searchrun

@@ -95,19 +95,8 @@ void Searcher::file(TripEntry& e, Label* l, const LabelValues& v, std::int32_t t
 
 template <bool kGuarded>
 void Searcher::fileOn(TripEntry& e, Label* l, const LabelValues& v, std::int32_t time) {
-    // Pruning against the labels already waiting on this departure. The counters are
-    // compared four at a time, a 16-bit lane each: the top bit of a lane of
-    // ((a | kTop) - b) & kTop is set where b's counter is at most a's.
-    constexpr std::uint64_t kTop = 0x8000800080008000ull;
-    constexpr std::uint64_t kTransfersTop = 0x8000ull;
-    constexpr std::uint64_t kWalkTolerance = std::uint64_t{4} << 48;
-    const std::int32_t r = v.rank;
-    const std::int32_t nStart = v.start;
-    const std::int32_t no = time - nStart;
-    const std::uint64_t nCounters = v.counters;
-    const std::uint64_t nTolerant = nCounters + kWalkTolerance;
-    const std::uint32_t nFlags = l->flags;
-    const bool nBus = (nFlags & kFlagBus) != 0;
+    // Pruning against the labels already waiting on this departure: a waiting label that
+    // dominates the newcomer turns it away, and the newcomer releases those it dominates.
     // On a trip that may not be ridden within one stop group, a label that may not yet leave
     // the trip never prunes one that may.
     const bool newLocked = kGuarded && lockedOnTrip(*l, e.tt, e.trip, e.position);
@@ -117,23 +106,10 @@ void Searcher::fileOn(TripEntry& e, Label* l, const LabelValues& v, std::int32_t
     while (*link != nullptr) {
         Label* w = *link;
         ++compared;
-        const std::int32_t wr = w->rank;
-        const std::int32_t wStart = w->start;
-        const std::uint32_t wFlags = w->flags;
-        const std::uint64_t wCounters = w->packed;
-        const bool wBus = (wFlags & kFlagBus) != 0;
+        const LabelValues wv{w->start, w->rank, w->packed, w->flags};
         const bool wLocked = kGuarded && lockedOnTrip(*w, e.tt, e.trip, e.position);
-        if (r >= wr) {
-            // No worse in every counter (walking with 4 minutes of tolerance) and starting no
-            // earlier, or a fifth better in rank; no more transfers; the via condition met
-            // whenever the newcomer meets it; "SC" and bus only where the newcomer has them
-            // (or it is half as long again).
-            const std::uint64_t atMost = ((nTolerant | kTop) - wCounters) & kTop;
-            const bool counters = (atMost == kTop && wStart >= nStart) ||
-                                  (wr * 12 < r * 10 && (atMost & kTransfersTop) != 0);
-            if (counters && ((nFlags & ~wFlags) & kFlagVia) == 0 &&
-                ((wFlags & ~nFlags) & kFlagSc) == 0 &&
-                (nBus || !wBus || 15 * (time - wStart) < 10 * no) && (newLocked || !wLocked)) {
+        if (v.rank >= wv.rank) {
+            if (dominates<Judged::kAtMinute>(wv, v, time) && (newLocked || !wLocked)) {
                 counters_.waitingCompared += compared;
                 ++counters_.labelsDropped;
                 labels_.release(l);
@@ -143,33 +119,23 @@ void Searcher::fileOn(TripEntry& e, Label* l, const LabelValues& v, std::int32_t
                 return;
             }
             link = &w->next;
+        } else if (dominates<Judged::kAtMinute>(v, wv, time) && (!newLocked || wLocked)) {
+            *link = w->next;
+            ++counters_.labelsReplaced;
+            bestReleased = bestReleased || w == e.best;
+            labels_.release(w);
         } else {
-            // No better in every counter (or a fifth worse in rank), at least as many
-            // transfers, and no via, "SC" or bus bit that breaks the newcomer's claim.
-            const std::uint64_t atLeast =
-                (((wCounters + kWalkTolerance) | kTop) - nCounters) & kTop;
-            const bool counters = (atLeast == kTop && wStart <= nStart) ||
-                                  (wr * 5 > r * 6 && (atLeast & kTransfersTop) != 0);
-            if (counters && ((wFlags & ~nFlags) & kFlagVia) == 0 &&
-                ((nFlags & ~wFlags) & kFlagSc) == 0 &&
-                (wBus || !nBus || 15 * no < 10 * (time - wStart)) && (!newLocked || wLocked)) {
-                *link = w->next;
-                ++counters_.labelsReplaced;
-                bestReleased = bestReleased || w == e.best;
-                labels_.release(w);
-            } else {
-                link = &w->next;
-            }
+            link = &w->next;
         }
     }
     counters_.waitingCompared += compared;
     l->next = nullptr;
-    l->rank = r;
-    l->packed = nCounters;
+    l->rank = v.rank;
+    l->packed = v.counters;
     *link = l;
     if (bestReleased) {
         chooseBest(e);
-    } else if (e.best == nullptr || r < e.bestValues.rank) {
+    } else if (e.best == nullptr || v.rank < e.bestValues.rank) {
         e.best = l;
         e.bestValues = v;
     }
