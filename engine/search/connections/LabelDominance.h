@@ -73,7 +73,7 @@ template <Judged kJudged>
                (clearlyBetter && ((d.flags & kFlagBus) == 0 || (busAsN && noEarlier)));
     } else {
         return (noWorse || clearlyBetter) &&
-               (busAsN || 15 * (time - d.start) < 10 * (time - n.start));
+               (busAsN || underTwoThirds(time - d.start, time - n.start));
     }
 }
 

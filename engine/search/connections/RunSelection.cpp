@@ -20,14 +20,12 @@ bool Searcher::accepted(const Journey& j) const {
     if (j.m + j.h == 0) {
         return true;
     }
-    const std::int64_t r10 = 10LL * j.rank;
     for (const std::size_t i : found_.byStart) {
         const Candidate& c = found_.candidates[i];
         if (c.start + c.cls < j.start) {
             break;
         }
-        if (j.o >= c.o && j.h >= c.h && ((j.l >= c.l && j.m + 4 >= c.m) || 12LL * c.rank < r10) &&
-            flagConditions(j, c)) {
+        if (outdoneBy(j, c)) {
             return false;
         }
     }
@@ -61,9 +59,7 @@ void Searcher::select() {
             if (!near) {
                 continue;
             }
-            if (p.m + p.h != 0 && p.o >= q.o && p.h >= q.h &&
-                ((p.l >= q.l && p.m + 4 >= q.m) || 12LL * q.rank < 10LL * p.rank) &&
-                flagConditions(pj, q)) {
+            if (p.m + p.h != 0 && outdoneBy(pj, q)) {
                 keep = false;
                 break;
             }
