@@ -31,7 +31,7 @@ inline void Searcher::boardTarget(const TransferTarget& t, const Boarder* row, s
     const std::size_t toTt = t.tt;
     const std::uint32_t end = t.end;
     const Departure* const departures =
-        t.gathered ? gatheredDepartures_.data() : transferDepartures_.data();
+        t.gathered ? departures_.gathered().data() : transferDepartures_.data();
     TripEntry** const knownEvents = t.gathered ? gatheredEvents_.data() : nullptr;
     for (std::uint32_t i = t.begin; i < end; ++i) {
         const Departure& d = departures[i];

@@ -14,7 +14,6 @@
 #include <limits>
 #include <vector>
 
-#include "engine/search/connections/RunDepartures.h"
 #include "engine/search/connections/RunSearcher.h"
 
 namespace trasovnik::searchrun {
@@ -37,69 +36,6 @@ struct Boarding {
 
 }  // namespace
 
-bool Searcher::stopDaysMade(std::size_t tt, std::uint16_t stop, std::int32_t from,
-                            std::int32_t limit) {
-    if (from >= limit) {
-        return true;
-    }
-    const std::int64_t lastDay = floorDiv(base_ + limit - 1, kMinutesPerDay);
-    for (std::int64_t day = floorDiv(base_ + from, kMinutesPerDay); day <= lastDay; ++day) {
-        if (!days_.of(tt, day).made(stop)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Searcher::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& c, std::int32_t from,
-                           std::int32_t limit, Departure& first, std::uint32_t& place) {
-    if (from >= limit) {
-        return false;
-    }
-    const StopDepartureIndex& index = *index_[tt];
-    const std::vector<std::int16_t>& keys = index.keys();
-    const std::vector<std::uint32_t>& tripList = index.trips();
-    // A trip of the stream that starts on day D departs at D × 1440 + offset + key, the run's
-    // minute `time` at base_ + time. Within a day's list the departures come by minute, then by
-    // the stop's order of departures at one minute; the first of the call is the least of both.
-    const std::int64_t firstDay = floorDiv(base_ + from - index.lastMinute(c), kMinutesPerDay);
-    const std::int64_t lastDay = floorDiv(base_ + limit - 1 - index.firstMinute(c), kMinutesPerDay);
-    bool found = false;
-    std::int64_t bestTime = 0;
-    std::uint64_t bestTie = 0;
-    for (std::int64_t d = firstDay; d <= lastDay; ++d) {
-        const std::int64_t start = d * kMinutesPerDay + c.offset - base_;  // time of key 0
-        if (found && start + keys[c.begin] > bestTime) {
-            break;  // the days after it depart later still
-        }
-        const auto tripDay = static_cast<std::int32_t>(d);
-        const auto end = keys.begin() + c.end;
-        auto it = std::lower_bound(keys.begin() + c.begin, end, from - start,
-                                   [](std::int16_t k, std::int64_t v) { return k < v; });
-        for (; it != end; ++it) {
-            const std::int64_t time = start + *it;
-            if (time >= limit || (found && time > bestTime)) {
-                break;
-            }
-            const auto at = static_cast<std::uint32_t>(it - keys.begin());
-            const std::uint32_t trip = tripList[at];
-            // A departure belongs to the list of the day it leaves on.
-            if (!days_.of(tt, floorDiv(base_ + time, kMinutesPerDay)).running(trip, tripDay)) {
-                continue;
-            }
-            const std::uint64_t tie = index.tieOf(c, at);
-            if (!found || time < bestTime || tie < bestTie) {
-                found = true;
-                bestTime = time;
-                bestTie = tie;
-                first = Departure{static_cast<std::int32_t>(time), trip, tripDay, c.position};
-                place = at;
-            }
-        }
-    }
-    return found;
-}
-
 bool Searcher::toReachableInTime() {
     const std::size_t files = combination_.count();
     std::vector<SearchScratch::TimedReachMarks>& marks = scratch_.timedReach;
@@ -111,8 +47,8 @@ bool Searcher::toReachableInTime() {
         m.board.assign(stops, kNever);
         m.improvedIn.assign(stops, 0);
         m.queued.assign(stops, 0);
-        if (m.streams.size() != index_[tt]->trips().size()) {
-            m.streams.assign(index_[tt]->trips().size(), SearchScratch::StreamRide{});
+        if (m.streams.size() != departures_.index(tt).trips().size()) {
+            m.streams.assign(departures_.index(tt).trips().size(), SearchScratch::StreamRide{});
         }
     }
     std::vector<Boarding> boarding;
@@ -141,12 +77,14 @@ bool Searcher::toReachableInTime() {
         improved.clear();
         for (const Boarding& b : boarding) {
             SearchScratch::TimedReachMarks& m = marks[b.tt];
-            const StopDepartureIndex& index = *index_[b.tt];
+            const StopDepartureIndex& index = departures_.index(b.tt);
             const std::span<const StopDepartureIndex::Group> groups = index.groupsAt(b.stop);
             // A stop whose lists an earlier search made is read from them; any other one
             // stream by stream, as the search itself may never come there.
-            const bool made = stopDaysMade(b.tt, b.stop, b.from, b.limit);
-            const StopDays days = made ? stopDays(b.tt, b.stop, b.from, b.limit) : StopDays{};
+            const bool made = departures_.stopDaysMade(b.tt, b.stop, b.from, b.limit);
+            const RunDepartures::StopDays days =
+                made ? departures_.stopDays(b.tt, b.stop, b.from, b.limit)
+                     : RunDepartures::StopDays{};
             for (std::size_t k = 0; k < groups.size(); ++k) {
                 const StopDepartureIndex::Group& g = groups[k];
                 // Each call's first departure: the trips of a stream keep their order at every
@@ -157,21 +95,22 @@ bool Searcher::toReachableInTime() {
                     // The group's departures come by time, so the first met of a call is its
                     // first.
                     std::uint32_t missing = callCount;
-                    forEachOfGroup(days, k, b.from, b.limit,
-                                   [&](const StopDepartureIndex::Call& c, std::uint32_t place,
-                                       const Departure& d) {
-                                       FirstOfCall& f = firsts[&c - &index.callAt(g.begin)];
-                                       if (!f.taken) {
-                                           f = FirstOfCall{d, place, true};
-                                           --missing;
-                                       }
-                                       return missing > 0;
-                                   });
+                    departures_.forEachOfGroup(days, k, b.from, b.limit,
+                                               [&](const StopDepartureIndex::Call& c,
+                                                   std::uint32_t place, const Departure& d) {
+                                                   FirstOfCall& f =
+                                                       firsts[&c - &index.callAt(g.begin)];
+                                                   if (!f.taken) {
+                                                       f = FirstOfCall{d, place, true};
+                                                       --missing;
+                                                   }
+                                                   return missing > 0;
+                                               });
                 } else {
                     for (std::uint32_t i = 0; i < callCount; ++i) {
                         FirstOfCall& f = firsts[i];
-                        f.taken = firstOfCall(b.tt, index.callAt(g.begin + i), b.from, b.limit, f.d,
-                                              f.place);
+                        f.taken = departures_.firstOfCall(b.tt, index.callAt(g.begin + i), b.from,
+                                                          b.limit, f.d, f.place);
                     }
                 }
                 for (std::uint32_t i = 0; i < callCount; ++i) {

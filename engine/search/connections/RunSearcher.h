@@ -1,9 +1,9 @@
 #pragma once
 // The state of one connection search run and its steps. Its parts live in files of their own:
-// set-up (RunSetUp), seeding at the From stops (RunSeeding), the departures of a stop
-// (RunDepartures.h), transfers (RunTransfers), labels in the minute buckets (RunLabels),
-// candidate paths (RunPaths), acceptance and selection (RunSelection), the walk between the
-// places (RunWalk), the minute loop (RunLoop) and the result (RunResult).
+// set-up (RunSetUp), seeding at the From stops (RunSeeding), transfers (RunTransfers), labels in
+// the minute buckets (RunLabels), candidate paths (RunPaths), acceptance and selection
+// (RunSelection), the walk between the places (RunWalk), the minute loop (RunLoop) and the result
+// (RunResult).
 
 #include <cstddef>
 #include <cstdint>
@@ -21,7 +21,6 @@
 #include "engine/data/TimetableSet.h"
 #include "engine/search/connections/CandidatePath.h"
 #include "engine/search/connections/ConnectionSearch.h"
-#include "engine/search/connections/DepartureCache.h"
 #include "engine/search/connections/EventTable.h"
 #include "engine/search/connections/FoundConnections.h"
 #include "engine/search/connections/LabelDominance.h"
@@ -29,8 +28,7 @@
 #include "engine/search/connections/RunBoarder.h"
 #include "engine/search/connections/RunCandidate.h"
 #include "engine/search/connections/RunConstants.h"
-#include "engine/search/connections/RunDays.h"
-#include "engine/search/connections/RunDeparture.h"
+#include "engine/search/connections/RunDepartures.h"
 #include "engine/search/connections/RunLabels.h"
 #include "engine/search/connections/RunPathStore.h"
 #include "engine/search/connections/SearchRun.h"
@@ -55,6 +53,7 @@ public:
           buckets_(scratch.buckets),
           fromIndex_(scratch.fromIndex),
           toIndex_(scratch.toIndex),
+          departures_(scratch.counters),
           labels_(pages),
           stopEntries_(pages),
           tripEntries_(pages),
@@ -83,7 +82,6 @@ private:
     // Whether From entry k starts the search: its stop may be left from, and no earlier entry
     // names the same stop.
     bool seedsFrom(std::size_t k) const;
-    const std::vector<Departure>& departures(std::size_t tt, std::uint16_t stop);
     void processBucket(std::int32_t b);
     void processStopEntry(StopEntry* e, std::int32_t time);
     void processTripEntry(TripEntry* e, std::int32_t time);
@@ -101,69 +99,12 @@ private:
     // A label made for boarder `b` on departure `d` with values `v`, filed on `ev`.
     void boardLabel(const Boarder& b, const BoardedValues& v, const Departure& d, TripEntry& ev,
                     std::int32_t waited, std::int32_t walk, std::uint32_t sc);
-    // The departures of a stop on the days from minute `from` to before `limit` (relative to
-    // the run's start).
-    struct StopDays {
-        const StopDepartureIndex* index = nullptr;
-        std::span<const StopDepartureIndex::Group> groups;  // of the stop
-        std::int64_t firstDay = 0;
-        SmallDays days;
-    };
-    StopDays stopDays(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit);
-    // Calls `visit(call, place, departure)` (the index's call and the trip's place in its
-    // trips()) for the departures of group `group` (its place in the
-    // index's groups of the stop) of `s` from `from` to before `limit`, in the order the
-    // search takes them, until it returns false: only those of usable trips that run.
-    template <class Visit>
-    void forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t from, std::int32_t limit,
-                        Visit&& visit) const;
-    // The first departure of call `c` of timetable `tt` from `from` to before `limit` (relative
-    // to the run's start) by a usable trip that runs, with its place in the index's trips(): the
-    // one the group's day lists hold first. Reads the stream and the running bits of its days
-    // without making a stop's lists, for stops the search itself may never reach.
-    // Whether the day lists of a stop from `from` to before `limit` are all made.
-    bool stopDaysMade(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit);
-    bool firstOfCall(std::size_t tt, const StopDepartureIndex::Call& c, std::int32_t from,
-                     std::int32_t limit, Departure& first, std::uint32_t& place);
-    static constexpr std::uint32_t kNoTrip = 0xFFFFFFFFu;
-    // A departure with its place among the departures of its stop and minute, and the minutes
-    // it rides to its trip's last stop.
-    struct TiedDeparture {
-        Departure d;
-        std::uint64_t tie;
-        std::int32_t ride;
-        bool operator<(const TiedDeparture& o) const {
-            return d.time != o.d.time ? d.time < o.d.time : tie < o.tie;
-        }
-    };
-    // Every usable departure that runs at a stop from `from` to before `limit`, by time.
-    void allDepartures(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit,
-                       std::vector<TiedDeparture>& out);
-    // The departures a transfer from a stop reaches at one stop: per group its first one from
-    // `earliest` on and those that overtake it (not `excludeTrip` of `fromTt`, the trip just
-    // left), by time.
-    void gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
-                        std::size_t fromTt, std::uint32_t excludeTrip, std::vector<Departure>& out);
-    // The departures gatherBoarding finds from `earliest` on at a stop, with no trip left out,
-    // gathered once in the run: every stop entry that reaches the stop after the same
-    // departure and no later than the next one meets the same ones.
-    std::span<const Departure> boardingAt(std::size_t tt, std::uint16_t stop,
-                                          std::int32_t earliest);
-    // The minute of the first departure of a usable trip that runs at a stop from `earliest`
-    // on within the run's window; the window's end (or `earliest`, when later) if none.
-    std::int32_t nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest);
-    struct GatheredRange {
-        std::uint32_t begin, end;  // range of gatheredDepartures_
-        bool known;                // false for a key not yet gathered
-    };
-    // Departures boardingAt keeps before it starts anew (1 MB of them).
-    static constexpr std::size_t kGatheredLimit = 1 << 16;
     struct TransferTarget {
         std::size_t tt;
         std::uint16_t stop;
         std::uint8_t walk;         // minutes walked to the stop of the departures
-        std::uint32_t begin, end;  // range of transferDepartures_, or of gatheredDepartures_
-        bool gathered;             // ... when boardingAt's departures serve as they are
+        std::uint32_t begin, end;  // range of transferDepartures_, or of departures_.gathered()
+        bool gathered;             // ... when gathered departures serve as they are
     };
     struct TransferKey {
         std::int32_t tripDay;
@@ -266,6 +207,8 @@ private:
     // Per timetable and stop: the position of the stop in the From (To) list, or -1.
     std::vector<std::vector<std::int32_t>>& fromIndex_;
     std::vector<std::vector<std::int32_t>>& toIndex_;
+    // The departures the run meets at a stop.
+    RunDepartures departures_;
     RecordPool<Label> labels_;
     RecordPool<StopEntry> stopEntries_;
     RecordPool<TripEntry> tripEntries_;
@@ -292,14 +235,7 @@ private:
 
     EventTable<TripEntry*> events_;
     std::vector<const PathNode*> origins_;
-    std::vector<const StopDepartureIndex*> index_;  // per timetable, in the run's direction
-    // The departures of the days the run reaches, per timetable.
-    RunDays days_;
-    std::vector<const cSpoje*> tripTables_;         // per timetable
-    // Departures of the From stops over the run's window.
-    cOdjezdyHledani fromDepartures_;
-    // Working lists of gatherBoarding.
-    std::vector<TiedDeparture> boardingFound_;
+    std::vector<const cSpoje*> tripTables_;  // per timetable
     // The departures of the transfers from the stop entry last met.
     TransferKey transferKey_{};
     bool transferKeyValid_ = false;
@@ -312,10 +248,8 @@ private:
     std::vector<Label> changeBases_;
     // The labels that change, and the same with the walk to the target being boarded.
     std::vector<Boarder> boarders_, walkedBoarders_;
-    // What boardingAt gathered, by timetable, stop and the minute of the stop's next departure.
-    EventTable<GatheredRange> gathered_;
-    std::vector<Departure> gatheredDepartures_;
-    std::vector<TripEntry*> gatheredEvents_;  // the event of each, once found
+    // The event of each departure that departures_ gathered, once found.
+    std::vector<TripEntry*> gatheredEvents_;
 
     cStavHledani found_;
 

@@ -5,22 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/search/connections/RunDepartures.h"
-
 namespace trasovnik::searchrun {
-
-const std::vector<Departure>& Searcher::departures(std::size_t tt, std::uint16_t stop) {
-    return fromDepartures_.of(tt, stop, [&] {
-        std::vector<TiedDeparture> tied;
-        allDepartures(tt, stop, 0, endRel_, tied);
-        std::vector<Departure> list;
-        list.reserve(tied.size());
-        for (const TiedDeparture& t : tied) {
-            list.push_back(t.d);
-        }
-        return list;
-    });
-}
 
 bool Searcher::seededAt(std::int32_t fromIndex, std::int32_t time) const {
     const std::int32_t walk = work_.from.at(static_cast<std::size_t>(fromIndex)).walkMinutes;
@@ -30,7 +15,8 @@ bool Searcher::seededAt(std::int32_t fromIndex, std::int32_t time) const {
 bool Searcher::seedsFrom(std::size_t k) const {
     const cZastavkaZadani& c = work_.from[k];
     const auto tt = static_cast<std::size_t>(c.timetable);
-    return (stopFlagsOf(tt, c.stop) & kStopFrom) != 0 && fromIndex_[tt][c.stop] == static_cast<std::int32_t>(k);
+    return (stopFlagsOf(tt, c.stop) & kStopFrom) != 0 &&
+           fromIndex_[tt][c.stop] == static_cast<std::int32_t>(k);
 }
 
 void Searcher::seed(std::int32_t b) {
@@ -57,7 +43,7 @@ void Searcher::seed(std::int32_t b) {
             origins_[k] = o;
         }
         const cSpoje& s = trips(tt);
-        const std::vector<Departure>& deps = departures(tt, c.stop);
+        const std::vector<Departure>& deps = departures_.fromStop(tt, c.stop);
         const std::int32_t lo = b + c.walkMinutes;
         // Journeys that leave the From place after the standard window are never part of the
         // result; seeding them would only let them crowd out journeys that are.

@@ -62,6 +62,7 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     standardWindow_ = params_.standardWindow();
     maximumWindow_ = params_.maximumWindow();
     endRel_ = maximumWindow_;
+    departures_.setWindow(base_, endRel_);
     hasVia_ = !work_.via.empty();
 
     if (mirrored_ && !nextOrPrevious_) {
@@ -81,19 +82,18 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     const std::size_t n = combination_.count();
     fromIndex_.resize(n);
     toIndex_.resize(n);
-    index_.assign(n, nullptr);
     for (std::size_t tt = 0; tt < n; ++tt) {
         for (std::uint32_t& f : params_.record(tt).stopFlags) {
             f &= ~kStopRequestBits;
         }
         fromIndex_[tt].assign(combination_.stopCount(tt), -1);
         toIndex_[tt].assign(combination_.stopCount(tt), -1);
-        index_[tt] = &searchTablesOf(combination_.loaded(tt)).departures(mirrored_);
+        departures_.setIndex(tt, n, searchTablesOf(combination_.loaded(tt)).departures(mirrored_));
     }
     // The departures of each day come from the file's days kept for the same usable trips.
     for (std::size_t tt = 0; tt < n; ++tt) {
-        days_.setFile(tt, searchTablesOf(combination_.loaded(tt)).days(mirrored_),
-                      params_.record(tt).tripFlags, kTripUsable, trips(tt).tripCount());
+        departures_.setDays(tt, searchTablesOf(combination_.loaded(tt)).days(mirrored_),
+                            params_.record(tt).tripFlags, kTripUsable, trips(tt).tripCount());
     }
 
     // Marks one list; returns the number of stops marked.
