@@ -32,9 +32,9 @@ void Searcher::processBucket(std::int32_t b) {
         while (bucket.trips != nullptr && bucket.stops == nullptr) {
             TripEntry* e = bucket.trips;
             bucket.trips = e->next;
-            events_.erase(e->key);
+            events_.close(*e);
             processTripEntry(e, b);
-            tripEntries_.release(e);
+            events_.release(e);
         }
     }
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The state of one connection search run and its steps. Its parts live in files of their own:
-// set-up (RunSetUp), seeding at the From stops (RunSeeding), transfers (RunTransfers), labels in
-// the minute buckets (RunLabels), candidate paths (RunPaths), acceptance and selection
-// (RunSelection), the walk between the places (RunWalk), the minute loop (RunLoop) and the result
-// (RunResult).
+// set-up (RunSetUp), seeding at the From stops (RunSeeding), the departures met at a stop
+// (RunDepartures), transfers (RunTransfers), the trip events and the labels filed on them
+// (RunEvents), labels in the minute buckets (RunLabels), candidate paths (RunPaths), acceptance and
+// selection (RunSelection), the walk between the places (RunWalk), the minute loop (RunLoop) and
+// the result (RunResult).
 
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,7 @@
 #include "engine/search/connections/RunCandidate.h"
 #include "engine/search/connections/RunConstants.h"
 #include "engine/search/connections/RunDepartures.h"
+#include "engine/search/connections/RunEvents.h"
 #include "engine/search/connections/RunLabels.h"
 #include "engine/search/connections/RunPathStore.h"
 #include "engine/search/connections/SearchRun.h"
@@ -42,7 +44,7 @@ namespace trasovnik::searchrun {
 
 using Bucket = SearchBucket;
 
-class Searcher {
+class Searcher : private TripLocks {
 public:
     Searcher(cHledani& searcher, cSestava& set, RunPages& pages, SearchScratch& scratch)
         : searcher_(searcher),
@@ -54,9 +56,8 @@ public:
           fromIndex_(scratch.fromIndex),
           toIndex_(scratch.toIndex),
           departures_(scratch.counters),
-          labels_(pages),
+          events_(pages, scratch.counters, scratch.buckets, params_, tripTables_, *this),
           stopEntries_(pages),
-          tripEntries_(pages),
           nodes_(pages) {}
 
     RunOutcome run(const cZadaniHledani& request, bool nextOrPrevious, int currentMinute,
@@ -119,26 +120,6 @@ private:
     void boardTarget(const TransferTarget& t, const Boarder* row, std::size_t count,
                      const Boarder& all, std::int32_t time, std::int32_t safe,
                      BoardingTally& tally);
-    // The event of a trip at a position on a trip day, made when new; null when `time` lies
-    // outside the run's window.
-    TripEntry* eventAt(std::size_t tt, std::uint32_t trip, std::uint8_t position,
-                       std::int32_t tripDay, std::int32_t time);
-    // Files label `l` on its event, pruned against the labels waiting there (released when
-    // they turn it away).
-    void addToEvent(Label* l, std::size_t tt, std::uint32_t trip, std::uint8_t position,
-                    std::int32_t tripDay, std::int32_t time);
-    // The same for a label not yet made: made only when it is not turned away at once.
-    void board(TripEntry& e, const Label& n, std::int32_t time);
-    LabelValues valuesOf(const Label& l, std::size_t tt, std::int32_t time) const;
-    void file(TripEntry& e, Label* l, const LabelValues& v, std::int32_t time);
-    // The same on an event whose trip may not (kGuarded) or may be ridden within one stop
-    // group.
-    template <bool kGuarded>
-    void fileOn(TripEntry& e, Label* l, const LabelValues& v, std::int32_t time);
-    // Makes the lowest-ranked waiting label the event's best again.
-    void chooseBest(TripEntry& e);
-    std::int32_t labelRank(const Label& l, std::size_t tt, std::int32_t time) const;
-    void releaseList(Label* l);
     void offer(const Label& l, const StopEntry& e, std::int32_t time);
     // Adds an accepted candidate to the found ones (unless an earlier one rides the same trips
     // and ranks no worse) and selects again.
@@ -209,9 +190,9 @@ private:
     std::vector<std::vector<std::int32_t>>& toIndex_;
     // The departures the run meets at a stop.
     RunDepartures departures_;
-    RecordPool<Label> labels_;
+    // The trip events and the labels filed on them.
+    RunEvents events_;
     RecordPool<StopEntry> stopEntries_;
-    RecordPool<TripEntry> tripEntries_;
     RecordPool<PathNode> nodes_;
 
     platform::WindowHandle window_ = platform::kNullWindow;
@@ -233,7 +214,6 @@ private:
     std::int32_t progressStep_ = 1;
     std::int32_t nextProgress_ = 1;
 
-    EventTable<TripEntry*> events_;
     std::vector<const PathNode*> origins_;
     std::vector<const cSpoje*> tripTables_;  // per timetable
     // The departures of the transfers from the stop entry last met.
@@ -259,7 +239,8 @@ private:
     void setPath(Candidate& c, const CandidatePath& path);
     bool tidy(Candidate& c);
     bool mayLeave(const Label& l, const StopEntry& e);
-    bool lockedOnTrip(const Label& l, std::size_t tt, std::uint32_t trip, std::size_t position);
+    bool lockedOnTrip(const Label& l, std::size_t tt, std::uint32_t trip,
+                      std::size_t position) override;
     bool sameTrips(const Candidate& a, const Candidate& b);
     std::optional<PathRules> rules_;
     std::optional<TripIdentity> identity_;

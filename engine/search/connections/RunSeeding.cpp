@@ -102,7 +102,7 @@ void Searcher::seed(std::int32_t b) {
                 continue;
             }
             ++counters_.labelsMade;
-            Label* l = labels_.make();
+            Label* l = events_.makeLabel();
             l->node = origins_[k];
             l->start = static_cast<std::int16_t>(d.time - c.walkMinutes);
             l->walking = c.walkMinutes;
@@ -111,7 +111,7 @@ void Searcher::seed(std::int32_t b) {
             if ((params_.record(tt).tripFlags[d.trip] & kTripScNote) != 0) {
                 l->flags |= kFlagSc;
             }
-            addToEvent(l, tt, d.trip, d.position, d.tripDay, d.time);
+            events_.addToEvent(l, tt, d.trip, d.position, d.tripDay, d.time);
         }
     }
 }

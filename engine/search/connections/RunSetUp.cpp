@@ -63,6 +63,7 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     maximumWindow_ = params_.maximumWindow();
     endRel_ = maximumWindow_;
     departures_.setWindow(base_, endRel_);
+    events_.setEnd(endRel_);
     hasVia_ = !work_.via.empty();
 
     if (mirrored_ && !nextOrPrevious_) {
