@@ -5,18 +5,10 @@
 
 #include <algorithm>
 
-#include "engine/data/EngineException.h"
 #include "engine/search/connections/LabelDominance.h"
 #include "engine/search/connections/Ranking.h"
 
 namespace trasovnik::searchrun {
-
-const cSpoje& RunEvents::tripsOf(std::size_t tt) const {
-    if (tt >= trips_.size()) {
-        raiseEngine(ENGINE_EXC_INDEX);
-    }
-    return *trips_[tt];
-}
 
 std::int32_t RunEvents::labelRank(const Label& l, std::size_t tt, std::int32_t time) const {
     std::int32_t shortfall = l.shortfall;
@@ -52,7 +44,7 @@ TripEntry* RunEvents::eventAt(std::size_t tt, std::uint32_t trip, std::uint8_t p
         e->trip = trip;
         e->tt = static_cast<std::uint8_t>(tt);
         e->position = position;
-        e->guarded = tripsOf(tt).trip(trip).noRideWithinGroup();
+        e->guarded = trips_.of(tt).trip(trip).noRideWithinGroup();
         e->sc = (params_.record(tt).tripFlags[trip] & kTripScNote) != 0;
         SearchBucket& b = buckets_[static_cast<std::size_t>(time)];
         e->next = b.trips;

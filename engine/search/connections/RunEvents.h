@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/data/SearchParameters.h"
-#include "engine/data/Trips.h"
 #include "engine/search/connections/EventTable.h"
 #include "engine/search/connections/RecordPool.h"
 #include "engine/search/connections/RunLabels.h"
+#include "engine/search/connections/RunTrips.h"
 #include "engine/search/connections/SearchCounters.h"
 
 namespace trasovnik::searchrun {
@@ -31,7 +31,7 @@ protected:
 class RunEvents {
 public:
     RunEvents(RunPages& pages, SearchCounters& counters, std::vector<SearchBucket>& buckets,
-              cParametryHledani& params, const std::vector<const cSpoje*>& trips, TripLocks& locks)
+              cParametryHledani& params, const RunTrips& trips, TripLocks& locks)
         : counters_(counters),
           buckets_(buckets),
           params_(params),
@@ -64,7 +64,6 @@ public:
     void release(TripEntry* e) { entries_.release(e); }
 
 private:
-    const cSpoje& tripsOf(std::size_t tt) const;
     std::int32_t labelRank(const Label& l, std::size_t tt, std::int32_t time) const;
     LabelValues valuesOf(const Label& l, std::size_t tt, std::int32_t time) const;
     // file() on an event whose trip may not (kGuarded) or may be ridden within one stop group.
@@ -76,7 +75,7 @@ private:
     SearchCounters& counters_;
     std::vector<SearchBucket>& buckets_;
     cParametryHledani& params_;
-    const std::vector<const cSpoje*>& trips_;  // per timetable, in the run's direction
+    const RunTrips& trips_;
     TripLocks& locks_;
     std::int32_t end_ = 0;
     RecordPool<Label> labels_;

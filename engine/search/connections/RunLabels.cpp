@@ -15,11 +15,11 @@ void Searcher::processStopEntry(StopEntry* e, std::int32_t time) {
     const std::uint32_t f = stopFlagsOf(tt, e->stop);
     const bool atVia = (f & kStopVia) != 0;
     const bool viaRide = atVia && params_.record(tt).transferRequiredAtVia == 0;
-    const std::size_t n = trips(tt).stopCount(e->trip);
+    const std::size_t n = trips_.of(tt).stopCount(e->trip);
     const bool further = static_cast<std::size_t>(e->position) + 1 < n;
     std::int32_t departTime = 0;
     if (further) {
-        departTime = relative(e->tripDay, departureTau(tt, e->trip, e->position));
+        departTime = trips_.relative(e->tripDay, trips_.departureTau(tt, e->trip, e->position));
     }
     std::vector<Label*>& arrived = entryLabels_;
     arrived.clear();
@@ -73,12 +73,12 @@ void Searcher::processTripEntry(TripEntry* e, std::int32_t time) {
     ++counters_.tripEntries;
     const std::size_t tt = e->tt;
     const std::uint32_t t = e->trip;
-    const std::size_t n = trips(tt).stopCount(t);
+    const std::size_t n = trips_.of(tt).stopCount(t);
     const bool viaRideAllowed = params_.record(tt).transferRequiredAtVia == 0;
     bool passedVia = false;
     std::size_t q2 = e->position + 1;
-    for (; q2 < n && !mayAlight(tt, t, q2); ++q2) {
-        if (viaRideAllowed && (stopFlagsOf(tt, stopOf(tt, t, q2)) & kStopVia) != 0) {
+    for (; q2 < n && !trips_.mayAlight(tt, t, q2); ++q2) {
+        if (viaRideAllowed && (stopFlagsOf(tt, trips_.stopOf(tt, t, q2)) & kStopVia) != 0) {
             passedVia = true;
         }
     }
@@ -88,12 +88,12 @@ void Searcher::processTripEntry(TripEntry* e, std::int32_t time) {
         events_.releaseList(list);
         return;
     }
-    const std::int32_t arrival = relative(e->tripDay, arrivalTau(tt, t, q2));
+    const std::int32_t arrival = trips_.relative(e->tripDay, trips_.arrivalTau(tt, t, q2));
     if (arrival >= endRel_ || arrival < time) {
         events_.releaseList(list);
         return;
     }
-    const std::uint16_t stop = stopOf(tt, t, q2);
+    const std::uint16_t stop = trips_.stopOf(tt, t, q2);
     const std::int32_t safe = params_.record(tt).safeTransfer;
     Label* kept = nullptr;
     Label** tail = &kept;
@@ -107,7 +107,7 @@ void Searcher::processTripEntry(TripEntry* e, std::int32_t time) {
                               e->tripDay,
                               t,
                               e->position,
-                              stopOf(tt, t, e->position),
+                              trips_.stopOf(tt, t, e->position),
                               static_cast<std::uint8_t>(tt),
                               PathNode::kBoard,
                               l->walkPending};

@@ -134,17 +134,17 @@ bool Searcher::toReachableInTime() {
                         (c.position <= ridden.position && order <= ridden.order)) {
                         ridden = SearchScratch::StreamRide{stamp, c.position, order};
                     }
-                    const std::size_t n = trips(b.tt).stopCount(first.trip);
+                    const std::size_t n = trips_.of(b.tt).stopCount(first.trip);
                     for (std::size_t q = first.position + 1; q < n; ++q) {
-                        if (!mayAlight(b.tt, first.trip, q)) {
+                        if (!trips_.mayAlight(b.tt, first.trip, q)) {
                             continue;
                         }
                         const std::int32_t arrival =
-                            relative(first.tripDay, arrivalTau(b.tt, first.trip, q));
+                            trips_.relative(first.tripDay, trips_.arrivalTau(b.tt, first.trip, q));
                         if (arrival >= endRel_) {
                             break;  // the search releases the trip's labels here
                         }
-                        const std::uint16_t stop = stopOf(b.tt, first.trip, q);
+                        const std::uint16_t stop = trips_.stopOf(b.tt, first.trip, q);
                         if (arrival >= m.arrival[stop]) {
                             continue;
                         }

@@ -33,6 +33,7 @@
 #include "engine/search/connections/RunEvents.h"
 #include "engine/search/connections/RunLabels.h"
 #include "engine/search/connections/RunPathStore.h"
+#include "engine/search/connections/RunTrips.h"
 #include "engine/search/connections/SearchRun.h"
 #include "engine/search/connections/StopDepartureIndex.h"
 #include "engine/search/connections/TripIdentity.h"
@@ -56,7 +57,7 @@ public:
           fromIndex_(scratch.fromIndex),
           toIndex_(scratch.toIndex),
           departures_(scratch.counters),
-          events_(pages, scratch.counters, scratch.buckets, params_, tripTables_, *this),
+          events_(pages, scratch.counters, scratch.buckets, params_, trips_, *this),
           stopEntries_(pages),
           nodes_(pages) {}
 
@@ -133,42 +134,6 @@ private:
     std::unique_ptr<cVysledekHledani> buildResult(const cZadaniHledani& realRequest);
     BuiltConnection buildConnection(const Candidate& c);
 
-    // Trip access in the direction of the search: positions, times and rights of a mirrored
-    // trip are those of the real trip run backwards on mirrored minutes.
-    const cSpoje& trips(std::size_t tt) const {
-        if (tt >= tripTables_.size()) {
-            raiseEngine(ENGINE_EXC_INDEX);
-        }
-        return *tripTables_[tt];
-    }
-    std::size_t realPosition(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        return mirrored_ ? trips(tt).stopCount(t) - 1 - q : q;
-    }
-    int departureTau(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        const cSpoje& s = trips(tt);
-        return mirrored_ ? kLastMinuteOfDay - s.arrivalTime(t, s.stopCount(t) - 1 - q)
-                         : s.departureTime(t, q);
-    }
-    int arrivalTau(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        const cSpoje& s = trips(tt);
-        return mirrored_ ? kLastMinuteOfDay - s.departureTime(t, s.stopCount(t) - 1 - q)
-                         : s.arrivalTime(t, q);
-    }
-    bool mayBoard(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        const cSpoje& s = trips(tt);
-        return mirrored_ ? s.canAlight(t, s.stopCount(t) - 1 - q) : s.canBoard(t, q);
-    }
-    bool mayAlight(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        const cSpoje& s = trips(tt);
-        return mirrored_ ? s.canBoard(t, s.stopCount(t) - 1 - q) : s.canAlight(t, q);
-    }
-    std::uint16_t stopOf(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        return trips(tt).stopAt(t, realPosition(tt, t, q));
-    }
-    std::int32_t relative(std::int32_t searchDay, int tau) const {
-        return static_cast<std::int32_t>(static_cast<std::int64_t>(searchDay) * kMinutesPerDay +
-                                         tau - base_);
-    }
     std::uint32_t& stopFlags(std::size_t tt, std::size_t stop) {
         return params_.record(tt).stopFlags.at(stop);
     }
@@ -188,6 +153,8 @@ private:
     // Per timetable and stop: the position of the stop in the From (To) list, or -1.
     std::vector<std::vector<std::int32_t>>& fromIndex_;
     std::vector<std::vector<std::int32_t>>& toIndex_;
+    // The trips in the run's direction.
+    RunTrips trips_;
     // The departures the run meets at a stop.
     RunDepartures departures_;
     // The trip events and the labels filed on them.
@@ -215,7 +182,6 @@ private:
     std::int32_t nextProgress_ = 1;
 
     std::vector<const PathNode*> origins_;
-    std::vector<const cSpoje*> tripTables_;  // per timetable
     // The departures of the transfers from the stop entry last met.
     TransferKey transferKey_{};
     bool transferKeyValid_ = false;

@@ -42,7 +42,7 @@ void Searcher::seed(std::int32_t b) {
                           c.walkMinutes};
             origins_[k] = o;
         }
-        const cSpoje& s = trips(tt);
+        const cSpoje& s = trips_.of(tt);
         const std::vector<Departure>& deps = departures_.fromStop(tt, c.stop);
         const std::int32_t lo = b + c.walkMinutes;
         // Journeys that leave the From place after the standard window are never part of the
@@ -73,12 +73,12 @@ void Searcher::seed(std::int32_t b) {
             const bool groupGuarded = s.trip(d.trip).noRideWithinGroup();
             for (std::size_t q = d.position + 1;
                  !groupGuarded && q < n && others < kMaxThirdStop && !skip; ++q) {
-                const std::int32_t fi = fromIndex_[tt][stopOf(tt, d.trip, q)];
+                const std::int32_t fi = fromIndex_[tt][trips_.stopOf(tt, d.trip, q)];
                 if (fi >= 0 && fi < static_cast<std::int32_t>(k) && q + 1 < n &&
-                    mayBoard(tt, d.trip, q) &&
-                    seededAt(fi, relative(d.tripDay, departureTau(tt, d.trip, q)))) {
+                    trips_.mayBoard(tt, d.trip, q) &&
+                    seededAt(fi, trips_.relative(d.tripDay, trips_.departureTau(tt, d.trip, q)))) {
                     skip = true;
-                } else if (mayAlight(tt, d.trip, q)) {
+                } else if (trips_.mayAlight(tt, d.trip, q)) {
                     break;
                 } else if (fi < 0) {
                     ++others;
@@ -86,16 +86,17 @@ void Searcher::seed(std::int32_t b) {
             }
             others = 0;
             for (std::size_t q = d.position; q-- > 0 && others < kMaxThirdStop && !skip;) {
-                const std::int32_t fi = fromIndex_[tt][stopOf(tt, d.trip, q)];
+                const std::int32_t fi = fromIndex_[tt][trips_.stopOf(tt, d.trip, q)];
                 if (fi < 0) {
                     ++others;
-                } else if (fi < static_cast<std::int32_t>(k) && mayBoard(tt, d.trip, q) &&
+                } else if (fi < static_cast<std::int32_t>(k) && trips_.mayBoard(tt, d.trip, q) &&
                            work_.from[static_cast<std::size_t>(fi)].walkMinutes <= c.walkMinutes) {
                     // The traveller could have boarded there instead, walk included. Not where
                     // more walking leads: that journey would walk away from this stop and ride
                     // back through it.
                     skip = nextOrPrevious_ ||
-                           seededAt(fi, relative(d.tripDay, departureTau(tt, d.trip, q)));
+                           seededAt(fi,
+                                    trips_.relative(d.tripDay, trips_.departureTau(tt, d.trip, q)));
                 }
             }
             if (skip) {

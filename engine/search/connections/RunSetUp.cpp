@@ -15,10 +15,11 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     }
     work_ = request;
     mirrored_ = request.arrival != 0;
-    tripTables_.clear();
+    std::vector<const cSpoje*> tables;
     for (std::size_t tt = 0; tt < combination_.count(); ++tt) {
-        tripTables_.push_back(&combination_.timetable(tt).trips);
+        tables.push_back(&combination_.timetable(tt).trips);
     }
+    trips_.setTables(std::move(tables), mirrored_);
     std::int32_t minute = work_.minute;
     std::int32_t day = work_.day;
     if (mirrored_) {
@@ -42,10 +43,11 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     startMinute_ = minute;
     startDay_ = day;
     base_ = static_cast<std::int64_t>(day) * kMinutesPerDay + minute;
+    trips_.setStart(base_);
 
     bool valid = false;
     for (std::size_t tt = 0; tt < combination_.count() && !valid; ++tt) {
-        const cKalendare& c = trips(tt).calendars();
+        const cKalendare& c = trips_.of(tt).calendars();
         std::int32_t lo = c.firstDay(), hi = c.lastDay();
         if (mirrored_) {
             lo = kMirrorDay - c.lastDay();
@@ -94,7 +96,7 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     // The departures of each day come from the file's days kept for the same usable trips.
     for (std::size_t tt = 0; tt < n; ++tt) {
         departures_.setDays(tt, searchTablesOf(combination_.loaded(tt)).days(mirrored_),
-                            params_.record(tt).tripFlags, kTripUsable, trips(tt).tripCount());
+                            params_.record(tt).tripFlags, kTripUsable, trips_.of(tt).tripCount());
     }
 
     // Marks one list; returns the number of stops marked.
