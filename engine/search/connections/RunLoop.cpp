@@ -4,6 +4,8 @@
 #include "engine/search/connections/RunSearcher.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/core/MessageIds.h"
 #include "platform/core/MessageLoop.h"
@@ -71,6 +73,34 @@ bool Searcher::advance(std::int32_t& b) {
         }
     }
     return b < maximumWindow_;
+}
+
+bool Searcher::toReachable() {
+    std::vector<RunReach::Stop> first;
+    for (std::size_t k = 0; k < work_.from.size(); ++k) {
+        const cZastavkaZadani& c = work_.from[k];
+        const auto tt = static_cast<std::size_t>(c.timetable);
+        if (fromIndex_[tt][c.stop] == static_cast<std::int32_t>(k)) {
+            first.emplace_back(tt, c.stop);
+        }
+    }
+    return reach_.anyRide(first, toIndex_, work_.maxTransfers);
+}
+
+bool Searcher::toReachableInTime() {
+    std::vector<RunReach::Start> starts;
+    for (std::size_t k = 0; k < work_.from.size(); ++k) {
+        const cZastavkaZadani& c = work_.from[k];
+        if (!seedsFrom(k)) {
+            continue;
+        }
+        // The departures seeding boards (it never lets a journey leave after the window).
+        const std::int32_t limit =
+            std::min(standardWindow_ + 1 + static_cast<std::int32_t>(c.walkMinutes), endRel_);
+        starts.push_back(
+            RunReach::Start{static_cast<std::size_t>(c.timetable), c.stop, c.walkMinutes, limit});
+    }
+    return reach_.inTime(std::move(starts), toIndex_, work_.maxTransfers, endRel_);
 }
 
 std::int32_t Searcher::mainLoop() {

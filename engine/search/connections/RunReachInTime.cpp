@@ -10,11 +10,11 @@
 // of these rides, and arriving earlier never takes a departure away, so when no ride reaches
 // a To stop, the search would find nothing however long it ran.
 
+#include "engine/search/connections/RunReach.h"
+
 #include <algorithm>
 #include <limits>
 #include <vector>
-
-#include "engine/search/connections/RunSearcher.h"
 
 namespace trasovnik::searchrun {
 
@@ -28,15 +28,10 @@ struct FirstOfCall {
     bool taken = false;
 };
 
-struct Boarding {
-    std::size_t tt;
-    std::uint16_t stop;
-    std::int32_t from, limit;  // departures from `from` to before `limit`
-};
-
 }  // namespace
 
-bool Searcher::toReachableInTime() {
+bool RunReach::inTime(std::vector<Start> starts, const PlaceIndex& to, std::uint32_t maxTransfers,
+                      std::int32_t end) {
     const std::size_t files = combination_.count();
     std::vector<SearchScratch::TimedReachMarks>& marks = scratch_.timedReach;
     marks.resize(files);
@@ -51,22 +46,11 @@ bool Searcher::toReachableInTime() {
             m.streams.assign(departures_.index(tt).trips().size(), SearchScratch::StreamRide{});
         }
     }
-    std::vector<Boarding> boarding;
-    for (std::size_t k = 0; k < work_.from.size(); ++k) {
-        const cZastavkaZadani& c = work_.from[k];
-        const auto tt = static_cast<std::size_t>(c.timetable);
-        if (!seedsFrom(k)) {
-            continue;
-        }
-        // The departures seeding boards (it never lets a journey leave after the window).
-        const std::int32_t limit =
-            std::min(standardWindow_ + 1 + static_cast<std::int32_t>(c.walkMinutes), endRel_);
-        boarding.push_back(Boarding{tt, c.stop, c.walkMinutes, limit});
-    }
+    std::vector<Start> boarding = std::move(starts);
     std::vector<std::pair<std::size_t, std::uint16_t>> improved;
     std::vector<FirstOfCall> firsts;
-    for (std::uint32_t round = 0; round <= work_.maxTransfers && !boarding.empty(); ++round) {
-        const bool changes = round < work_.maxTransfers;
+    for (std::uint32_t round = 0; round <= maxTransfers && !boarding.empty(); ++round) {
+        const bool changes = round < maxTransfers;
         if (++scratch_.timedReachRound == 0) {
             for (SearchScratch::TimedReachMarks& m : marks) {
                 std::fill(m.streams.begin(), m.streams.end(), SearchScratch::StreamRide{});
@@ -75,7 +59,7 @@ bool Searcher::toReachableInTime() {
         }
         const std::uint32_t stamp = scratch_.timedReachRound;
         improved.clear();
-        for (const Boarding& b : boarding) {
+        for (const Start& b : boarding) {
             SearchScratch::TimedReachMarks& m = marks[b.tt];
             const StopDepartureIndex& index = departures_.index(b.tt);
             const std::span<const StopDepartureIndex::Group> groups = index.groupsAt(b.stop);
@@ -141,7 +125,7 @@ bool Searcher::toReachableInTime() {
                         }
                         const std::int32_t arrival =
                             trips_.relative(first.tripDay, trips_.arrivalTau(b.tt, first.trip, q));
-                        if (arrival >= endRel_) {
+                        if (arrival >= end) {
                             break;  // the search releases the trip's labels here
                         }
                         const std::uint16_t stop = trips_.stopOf(b.tt, first.trip, q);
@@ -149,7 +133,7 @@ bool Searcher::toReachableInTime() {
                             continue;
                         }
                         m.arrival[stop] = arrival;
-                        if (toIndex_[b.tt][stop] >= 0) {
+                        if (to[b.tt][stop] >= 0) {
                             return true;
                         }
                         if (changes && m.improvedIn[stop] != round + 1) {
@@ -169,7 +153,7 @@ bool Searcher::toReachableInTime() {
         std::vector<std::pair<std::size_t, std::uint16_t>> boards;
         auto boardAt = [&](std::size_t tt, std::uint16_t stop, std::int32_t from) {
             SearchScratch::TimedReachMarks& m = marks[tt];
-            if (stop >= m.board.size() || from >= m.board[stop] || from >= endRel_) {
+            if (stop >= m.board.size() || from >= m.board[stop] || from >= end) {
                 return;
             }
             if (m.queued[stop] == 0) {
@@ -192,7 +176,7 @@ bool Searcher::toReachableInTime() {
             }
         }
         for (const auto& [tt, stop] : boards) {
-            boarding.push_back(Boarding{tt, stop, marks[tt].board[stop], endRel_});
+            boarding.push_back(Start{tt, stop, marks[tt].board[stop], end});
             marks[tt].queued[stop] = 0;
         }
     }

@@ -33,6 +33,7 @@
 #include "engine/search/connections/RunEvents.h"
 #include "engine/search/connections/RunLabels.h"
 #include "engine/search/connections/RunPathStore.h"
+#include "engine/search/connections/RunReach.h"
 #include "engine/search/connections/RunTrips.h"
 #include "engine/search/connections/SearchRun.h"
 #include "engine/search/connections/StopDepartureIndex.h"
@@ -51,13 +52,13 @@ public:
         : searcher_(searcher),
           combination_(set.combination()),
           params_(set.parameters()),
-          scratch_(scratch),
           counters_(scratch.counters),
           buckets_(scratch.buckets),
           fromIndex_(scratch.fromIndex),
           toIndex_(scratch.toIndex),
           departures_(scratch.counters),
           events_(pages, scratch.counters, scratch.buckets, params_, trips_, *this),
+          reach_(combination_, params_, scratch, departures_, trips_),
           stopEntries_(pages),
           nodes_(pages) {}
 
@@ -71,8 +72,8 @@ private:
     // stop to a To stop; when none can, the search has nothing to find.
     bool toReachable();
     // Whether a To stop can be reached in time by rides under the search's own rules, each
-    // taken more loosely than the search takes it (RunReachInTime); when none can, the search
-    // has nothing to find.
+    // taken more loosely than the search takes it; when none can, the search has nothing to
+    // find.
     bool toReachableInTime();
     bool advance(std::int32_t& b);
     void sendProgress(std::int32_t percent);
@@ -147,7 +148,6 @@ private:
     cHledani& searcher_;
     cJizdniRadySestavy& combination_;
     cParametryHledani& params_;
-    SearchScratch& scratch_;
     SearchCounters& counters_;
     std::vector<Bucket>& buckets_;
     // Per timetable and stop: the position of the stop in the From (To) list, or -1.
@@ -159,6 +159,8 @@ private:
     RunDepartures departures_;
     // The trip events and the labels filed on them.
     RunEvents events_;
+    // The checks that a To stop can be reached.
+    RunReach reach_;
     RecordPool<StopEntry> stopEntries_;
     RecordPool<PathNode> nodes_;
 

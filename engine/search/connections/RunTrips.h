@@ -24,6 +24,7 @@ public:
     // The run's start on the timetables' clock (search days × kMinutesPerDay + minute).
     void setStart(std::int64_t base) { base_ = base; }
     std::size_t count() const { return tables_.size(); }
+    bool mirrored() const { return mirrored_; }
 
     const cSpoje& of(std::size_t tt) const {
         if (tt >= tables_.size()) {
