@@ -130,7 +130,7 @@ void Searcher::processTripEntry(TripEntry* e, std::int32_t time) {
                         rankOf(o, l->transfers, l->penalty, sf, l->walking),
                         (l->flags & kFlagSc) != 0,
                         (l->flags & kFlagBus) != 0};
-        if (!accepted(j)) {
+        if (!selection_.accepted(j)) {
             ++counters_.labelsRuledOut;
             events_.release(l);
             continue;

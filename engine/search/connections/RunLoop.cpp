@@ -54,10 +54,10 @@ bool Searcher::advance(std::int32_t& b) {
     if (b < standardWindow_) {
         return true;
     }
-    if (!found_.selected.empty() && b >= found_.bound) {
+    if (selection_.selectedCount() != 0 && b >= selection_.bound()) {
         return false;
     }
-    if (found_.selected.empty() && !switched_) {
+    if (selection_.selectedCount() == 0 && !switched_) {
         switched_ = true;
         const std::int32_t percent =
             std::min(b, maximumWindow_) * 100 / std::max(maximumWindow_, 1);
@@ -115,7 +115,7 @@ std::int32_t Searcher::mainLoop() {
         if (searcher_.cancel_.load(std::memory_order_acquire)) {
             return kSearchCancelled;
         }
-        return collectedWithinStandard() == 0 ? kSearchNothingFound : 0;
+        return selection_.collectedWithinStandard() == 0 ? kSearchNothingFound : 0;
     }
     seed(0);
     std::int32_t b = 0;
@@ -132,14 +132,14 @@ std::int32_t Searcher::mainLoop() {
             return kSearchCancelled;
         }
         if (searcher_.jump_.exchange(false, std::memory_order_acq_rel)) {
-            const std::int32_t have = collectedWithinStandard();
+            const std::int32_t have = selection_.collectedWithinStandard();
             if (have > 0) {
-                wanted_ = std::min(wanted_, have);
+                selection_.wantNoMoreThan(have);
                 jumped_ = true;
             }
         }
-        if (static_cast<std::int32_t>(found_.selected.size()) >= wanted_ && found_.bound >= 0 &&
-            found_.bound < b) {
+        if (selection_.selectedCount() >= selection_.wanted() && selection_.bound() >= 0 &&
+            selection_.bound() < b) {
             break;
         }
         ++counters_.minutes;
@@ -151,7 +151,7 @@ std::int32_t Searcher::mainLoop() {
     if (searcher_.cancel_.load(std::memory_order_acquire)) {
         return kSearchCancelled;
     }
-    return collectedWithinStandard() == 0 ? kSearchNothingFound : 0;
+    return selection_.collectedWithinStandard() == 0 ? kSearchNothingFound : 0;
 }
 
 RunOutcome Searcher::run(const cZadaniHledani& request, bool nextOrPrevious, int currentMinute,

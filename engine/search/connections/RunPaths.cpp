@@ -130,21 +130,4 @@ bool Searcher::lockedOnTrip(const Label& l, std::size_t tt, std::uint32_t trip,
     return !rules().rideAllowed(tt, trip, riding ? l.node->position : position, position);
 }
 
-bool Searcher::sameTrips(const Candidate& a, const Candidate& b) {
-    if (a.trips.size() != b.trips.size()) {
-        return false;
-    }
-    if (!identity_) {
-        identity_.emplace(combination_);
-    }
-    for (std::size_t i = 0; i < a.trips.size(); ++i) {
-        const RiddenTrip& x = a.trips[i];
-        const RiddenTrip& y = b.trips[i];
-        if (x.tripDay != y.tripDay || !identity_->same(x.tt, x.trip, y.tt, y.trip)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace trasovnik::searchrun

@@ -152,8 +152,9 @@ BuiltConnection Searcher::buildConnection(const Candidate& c) {
 
 std::unique_ptr<cVysledekHledani> Searcher::buildResult(const cZadaniHledani& realRequest) {
     auto result = std::make_unique<cVysledekHledani>();
-    for (const std::size_t i : found_.selected) {
-        const Candidate& c = found_.candidates[i];
+    const cStavHledani& found = selection_.found();
+    for (const std::size_t i : found.selected) {
+        const Candidate& c = found.candidates[i];
         if (c.start > standardWindow_) {
             continue;
         }

@@ -1,10 +1,17 @@
 #pragma once
-// The state of one connection search run and its steps. Its parts live in files of their own:
-// set-up (RunSetUp), seeding at the From stops (RunSeeding), the departures met at a stop
-// (RunDepartures), transfers (RunTransfers), the trip events and the labels filed on them
-// (RunEvents), labels in the minute buckets (RunLabels), candidate paths (RunPaths), acceptance and
-// selection (RunSelection), the walk between the places (RunWalk), the minute loop (RunLoop) and
-// the result (RunResult).
+// One connection search run: the searcher owns the parts of the run, each with a job of its
+// own, and leads them through the minute loop.
+//
+// Its parts: the trips in the run's direction (RunTrips), the departures met at a stop
+// (RunDepartures), the trip events and the labels filed on them with the pruning by the label
+// dominance (RunEvents), the checks that a To stop can be reached (RunReach), and the
+// candidates found with the selection of the connections to show (RunSelection).
+//
+// Its own steps, a file each: set-up (RunSetUp), seeding at the From stops (RunSeeding),
+// transfers (RunTransfers) and the boarding of their departures (RunBoarding), what labels do
+// at the stops and on the trips of the minute buckets (RunLabels), candidate paths (RunPaths),
+// the offer of a journey that reaches a To stop (RunOffer), the walk between the places
+// (RunWalk), the minute loop (RunLoop) and the result (RunResult).
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +41,7 @@
 #include "engine/search/connections/RunLabels.h"
 #include "engine/search/connections/RunPathStore.h"
 #include "engine/search/connections/RunReach.h"
+#include "engine/search/connections/RunSelection.h"
 #include "engine/search/connections/RunTrips.h"
 #include "engine/search/connections/SearchRun.h"
 #include "engine/search/connections/StopDepartureIndex.h"
@@ -59,6 +67,7 @@ public:
           departures_(scratch.counters),
           events_(pages, scratch.counters, scratch.buckets, params_, trips_, *this),
           reach_(combination_, params_, scratch, departures_, trips_),
+          selection_(combination_, scratch.counters),
           stopEntries_(pages),
           nodes_(pages) {}
 
@@ -129,9 +138,6 @@ private:
     // Offers the walk from the From place to the To place when a walking link joins them.
     void offerWalk();
     BuiltConnection buildWalk(const Candidate& c, const cZadaniHledani& realRequest) const;
-    bool accepted(const Journey& j) const;
-    void select();
-    std::int32_t collectedWithinStandard() const;
     std::unique_ptr<cVysledekHledani> buildResult(const cZadaniHledani& realRequest);
     BuiltConnection buildConnection(const Candidate& c);
 
@@ -161,6 +167,8 @@ private:
     RunEvents events_;
     // The checks that a To stop can be reached.
     RunReach reach_;
+    // The candidates found and the connections selected of them.
+    RunSelection selection_;
     RecordPool<StopEntry> stopEntries_;
     RecordPool<PathNode> nodes_;
 
@@ -178,7 +186,6 @@ private:
     std::int32_t standardWindow_ = 0;
     std::int32_t maximumWindow_ = 0;
     std::int32_t endRel_ = 0;
-    std::int32_t wanted_ = 0;
     std::int32_t lastPercent_ = 0;
     std::int32_t progressStep_ = 1;
     std::int32_t nextProgress_ = 1;
@@ -199,8 +206,6 @@ private:
     // The event of each departure that departures_ gathered, once found.
     std::vector<TripEntry*> gatheredEvents_;
 
-    cStavHledani found_;
-
     // The judging of a candidate's path, made on first use in the run.
     PathRules& rules();
     CandidatePath pathOf(const Candidate& c) const;
@@ -209,9 +214,7 @@ private:
     bool mayLeave(const Label& l, const StopEntry& e);
     bool lockedOnTrip(const Label& l, std::size_t tt, std::uint32_t trip,
                       std::size_t position) override;
-    bool sameTrips(const Candidate& a, const Candidate& b);
     std::optional<PathRules> rules_;
-    std::optional<TripIdentity> identity_;
 };
 
 }  // namespace trasovnik::searchrun

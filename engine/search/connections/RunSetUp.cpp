@@ -60,7 +60,7 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     }
 
     params_.prepare();
-    wanted_ = params_.wantedConnections();
+    const std::int32_t wanted = params_.wantedConnections();
     standardWindow_ = params_.standardWindow();
     maximumWindow_ = params_.maximumWindow();
     endRel_ = maximumWindow_;
@@ -78,6 +78,7 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
                 std::max<std::int64_t>(15, std::min<std::int64_t>(standardWindow_, now - t)));
         }
     }
+    selection_.setUp(wanted, standardWindow_);
     progressStep_ = std::max(standardWindow_ / 20, 1);
     nextProgress_ = progressStep_;
 
