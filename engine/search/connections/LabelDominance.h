@@ -54,26 +54,35 @@ template <Judged kJudged>
     if (d.rank > n.rank) {
         return false;
     }
-    const std::uint32_t dOnly = d.flags & ~n.flags;  // bits `d` has and `n` lacks
-    const std::uint32_t nOnly = n.flags & ~d.flags;
-    if (((nOnly & kFlagVia) | (dOnly & kFlagSc)) != 0) {
-        return false;
-    }
-    constexpr std::uint64_t kTolerance = kJudged == Judged::kOutright ? 0 : kWalkingToleranceLane;
-    const std::uint64_t atMost = lanesAtMost(d.counters, n.counters + kTolerance);
-    if ((atMost & kTransfersLaneTop) == 0) {
-        return false;  // more transfers
-    }
-    const bool noEarlier = d.start >= n.start;
-    const bool noWorse = atMost == kLaneTops && noEarlier;
-    const bool clearlyBetter = ranksClearlyBelow(d.rank, n.rank);
-    const bool busAsN = (dOnly & kFlagBus) == 0;  // `d` starts in a bus timetable only if `n` does
+    // Each judgment tests its conditions in the order that its hot loop finds cheapest.
     if constexpr (kJudged == Judged::kOutright) {
-        return (noWorse && busAsN) ||
-               (clearlyBetter && ((d.flags & kFlagBus) == 0 || (busAsN && noEarlier)));
+        const std::uint32_t dOnly = d.flags & ~n.flags;  // bits `d` has and `n` lacks
+        const std::uint32_t nOnly = n.flags & ~d.flags;
+        if (((nOnly & kFlagVia) | (dOnly & kFlagSc)) != 0) {
+            return false;
+        }
+        const std::uint64_t atMost = lanesAtMost(d.counters, n.counters);
+        if ((atMost & kTransfersLaneTop) == 0) {
+            return false;  // more transfers
+        }
+        const bool busAsN =
+            (dOnly & kFlagBus) == 0;  // `d` starts in a bus timetable only if `n` does
+        const bool noEarlier = d.start >= n.start;
+        if (atMost == kLaneTops && noEarlier && busAsN) {
+            return true;
+        }
+        return ranksClearlyBelow(d.rank, n.rank) &&
+               ((d.flags & kFlagBus) == 0 || (busAsN && noEarlier));
     } else {
-        return (noWorse || clearlyBetter) &&
-               (busAsN || underTwoThirds(time - d.start, time - n.start));
+        const std::uint64_t atMost = lanesAtMost(d.counters, n.counters + kWalkingToleranceLane);
+        if (!((atMost == kLaneTops && d.start >= n.start) ||
+              (ranksClearlyBelow(d.rank, n.rank) && (atMost & kTransfersLaneTop) != 0))) {
+            return false;
+        }
+        const std::uint32_t dOnly = d.flags & ~n.flags;
+        const std::uint32_t nOnly = n.flags & ~d.flags;
+        return ((nOnly & kFlagVia) | (dOnly & kFlagSc)) == 0 &&
+               ((dOnly & kFlagBus) == 0 || underTwoThirds(time - d.start, time - n.start));
     }
 }
 

@@ -173,7 +173,7 @@ std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop,
 }
 
 std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16_t stop,
-                                                     std::int32_t earliest) {
+                                                     std::int32_t earliest, bool& gatheredNow) {
     // Whoever reaches the stop before its next departure meets the same departures as one
     // who reaches it just in time for that one: they are gathered once, under its minute.
     const std::int32_t next = nextDeparture(tt, stop, earliest);
@@ -181,6 +181,7 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
                               (static_cast<std::uint64_t>(stop) << 32) |
                               static_cast<std::uint32_t>(next);
     GatheredRange& range = gathered_.find(key);
+    gatheredNow = !range.known;
     if (!range.known) {
         range.known = true;
         range.begin = static_cast<std::uint32_t>(gatheredDepartures_.size());

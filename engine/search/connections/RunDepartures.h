@@ -79,9 +79,10 @@ public:
                         std::size_t fromTt, std::uint32_t excludeTrip, std::vector<Departure>& out);
     // The departures gatherBoarding finds from `earliest` on at a stop, with no trip left out,
     // gathered once in the run: every stop entry that reaches the stop after the same
-    // departure and no later than the next one meets the same ones. They lie in gathered().
-    std::span<const Departure> boardingAt(std::size_t tt, std::uint16_t stop,
-                                          std::int32_t earliest);
+    // departure and no later than the next one meets the same ones. They lie in gathered();
+    // `gatheredNow` tells whether they were gathered by this call.
+    std::span<const Departure> boardingAt(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
+                                          bool& gatheredNow);
     // Every departure boardingAt gathered since it last started anew.
     const std::vector<Departure>& gathered() const { return gatheredDepartures_; }
     // Starts boardingAt anew once it keeps more than kGatheredLimit departures: the stop entries

@@ -42,8 +42,12 @@ void Searcher::changesFrom(const std::vector<Label*>& changing, const StopEntry&
                           std::uint8_t walk) {
             TransferTarget t{
                 toTt, stop, walk, static_cast<std::uint32_t>(transferDepartures_.size()), 0, false};
-            const std::span<const Departure> all = departures_.boardingAt(toTt, stop, earliest);
-            gatheredEvents_.resize(departures_.gathered().size(), nullptr);
+            bool gatheredNow = false;
+            const std::span<const Departure> all =
+                departures_.boardingAt(toTt, stop, earliest, gatheredNow);
+            if (gatheredNow) {
+                gatheredEvents_.resize(departures_.gathered().size(), nullptr);
+            }
             // Without the trip just left among them, they are the departures reached with it
             // left out too: leaving out a departure that is not taken changes neither which
             // departure comes first in a group nor which ones overtake it.
