@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "engine/data/DayNumber.h"
 #include "tools/gtfs2jz/FeedError.h"
 #include "tools/gtfs2jz/FeedLimits.h"
 #include "tools/gtfs2jz/FeedValues.h"
@@ -153,7 +154,7 @@ private:
                 continue;
             }
             const FeedStopTime* st = &feed_.stopTimes[t.firstStopTime];
-            int shift = st[0].arr / 1440;
+            int shift = st[0].arr / trasovnik::kMinutesPerDay;
             jz::CompactTrip trip;
             trip.line = static_cast<std::uint16_t>(t.route);
             trip.calendar = calendarOf(t.service, shift);
@@ -164,8 +165,8 @@ private:
                 s.stop = fileStop_[st[p].stop];
                 s.board = st[p].board;
                 s.alight = st[p].alight;
-                s.arr = st[p].arr - shift * 1440;
-                s.dep = st[p].dep - shift * 1440;
+                s.arr = st[p].arr - shift * trasovnik::kMinutesPerDay;
+                s.dep = st[p].dep - shift * trasovnik::kMinutesPerDay;
                 if (p > 0 && st[p].dist >= 0 && st[p - 1].dist >= 0) {
                     double step =
                         (st[p].dist - st[p - 1].dist) * (options_.distancesInKm ? 1000 : 1);

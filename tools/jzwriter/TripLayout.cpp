@@ -5,6 +5,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/data/DayNumber.h"
 #include "tools/jzwriter/TripTimes.h"
 
 namespace jz {
@@ -209,7 +210,7 @@ private:
                      std::uint16_t calendar, bool inThousands, std::uint16_t notes,
                      const std::string& where) {
         trip.start = trip.arrivals.front();
-        if (trip.start >= 1440) {
+        if (trip.start >= trasovnik::kMinutesPerDay) {
             throw CompileError(where + ": a trip starts before 24:00 of its calendar's day");
         }
         trip.stopCount = static_cast<std::uint8_t>(wanted.size());
@@ -407,10 +408,10 @@ PassageRows layoutPassages(const TripLayout& layout, std::size_t stopCount) {
         for (std::size_t p = 0; p < c; ++p) {
             std::uint16_t s = trip.stops[p];
             rows.byStop[s].push_back({static_cast<std::uint32_t>(t), static_cast<std::uint8_t>(p),
-                                      trip.departures[p] % 1440});
-            rows.mirrored[s].push_back({static_cast<std::uint32_t>(t),
-                                        static_cast<std::uint8_t>(c - 1 - p),
-                                        1439 - trip.arrivals[p] % 1440});
+                                      trip.departures[p] % trasovnik::kMinutesPerDay});
+            rows.mirrored[s].push_back(
+                {static_cast<std::uint32_t>(t), static_cast<std::uint8_t>(c - 1 - p),
+                 trasovnik::kLastMinuteOfDay - trip.arrivals[p] % trasovnik::kMinutesPerDay});
         }
     }
     auto byMinute = [](const LaidPassage& a, const LaidPassage& b) {

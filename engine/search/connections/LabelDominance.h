@@ -1,55 +1,94 @@
 #pragma once
-// Whether a label about to be filed on a trip event can be turned away at once, without the
-// pruning walk over the labels waiting there.
+// When one label makes another needless on a trip event. There is one rule, judged in two
+// strengths: the pruning walk over the labels waiting on an event judges it at the event's
+// minute, and the quick turn-away of a newcomer by the event's best label judges it outright,
+// strictly enough that the walk could change nothing.
 
 #include <cstdint>
 
+#include "engine/search/connections/Ranking.h"
 #include "engine/search/connections/RunConstants.h"
 #include "engine/search/connections/RunLabels.h"
 
 namespace trasovnik::searchrun {
 
-// A newcomer `n` is turned away by a waiting label `d` that dominates it outright, that is
-// when `d` ranks no worse, has no more transfers, meets the via condition whenever `n` does,
-// rides an "SC" trip only when `n` does, and either
-//  (a) starts no earlier, with no more penalty, shortfall or walking (no tolerance), and
-//      starts in a bus timetable only when `n` does, or
-//  (b) ranks better than `n` by more than a fifth, and when it starts in a bus timetable, `n`
-//      does too and starts no later than `d`.
-// Then the pruning walk over the waiting labels would turn `n` away when it reaches `d`, and
-// it releases nothing on the way there. A label `w` that `n` would release ranks above `n`,
-// is no better than `n` in every counter (walking with the tolerance) or ranks above it by
-// more than a fifth, has at least its transfers, and has no via or "SC" bit that `n` lacks
-// and no bus bit unless `n` has it or `w` is half as long again. In case (a) `w` is then no
-// better than `d` in every counter with the same tolerance (or ranks above it by more than a
-// fifth); in case (b) `w` ranks above `d` by more than a fifth; the transfers, via and flag
-// conditions carry over from `n` to `d` in both. So `w` and `d` could not both be waiting:
-// whichever came second met the other in its own walk, and either was turned away by the
-// other or released it. Filing `n` therefore changes nothing, and it is not filed. Trips that
-// may not be ridden within one stop group always take the full walk: there a label that may
-// not yet leave the trip does not prune one that may.
-inline bool dominatesOutright(const LabelValues& d, const LabelValues& n) {
+// The four counters of LabelValues::counters are compared at once, a 16-bit lane each: the top
+// bit of a lane is spare, as a counter never exceeds 255 and the walking tolerance.
+inline constexpr std::uint64_t kLaneTops = 0x8000800080008000ull;
+inline constexpr std::uint64_t kTransfersLaneTop = 0x8000ull;
+inline constexpr std::uint64_t kWalkingToleranceLane = std::uint64_t{kWalkingTolerance} << 48;
+
+// The top bit of each lane set where `a`'s counter is at most `b`'s.
+[[gnu::always_inline]] inline std::uint64_t lanesAtMost(std::uint64_t a, std::uint64_t b) {
+    return ((b | kLaneTops) - a) & kLaneTops;
+}
+
+// How the rule is judged: at the minute of the event (the pruning walk) or outright.
+enum class Judged { kAtMinute, kOutright };
+
+// Whether label `d` makes label `n` needless on an event at minute `time`. `d` must rank no
+// worse, have no more transfers, meet the via condition whenever `n` does and ride an "SC" trip
+// only when `n` does; and then
+//  - at the minute: be no worse in every counter (walking within the tolerance) and start no
+//    earlier, or rank clearly better; and start in a bus timetable only when `n` does, unless
+//    its journey is shorter than two thirds of `n`'s;
+//  - outright: either be no worse in every counter (no tolerance), start no earlier and start
+//    in a bus timetable only when `n` does, or rank clearly better and, when it starts in a bus
+//    timetable, `n` does too and starts no later than `d`.
+//
+// Outright dominance is what lets the best label of an event turn a newcomer away without the
+// pruning walk: then the walk would turn `n` away when it reaches `d`, and it releases nothing
+// on the way there. A label `w` that `n` would release ranks above `n`, is no better than `n`
+// in every counter (walking within the tolerance) or ranks clearly above it, has at least its
+// transfers, and has no via or "SC" bit that `n` lacks and no bus bit unless `n` has it or `w`
+// is half as long again. If `d` dominates `n` outright by its counters, `w` is then no better
+// than `d` in every counter within the same tolerance (or ranks clearly above it); if by its
+// rank, `w` ranks clearly above `d`; the transfers, via and flag conditions carry over from
+// `n` to `d` in both. So `w` and `d` could not both be waiting: whichever came second met the
+// other in its own walk, and either was turned away by the other or released it. Filing `n`
+// therefore changes nothing. (Trips that may not be ridden within one stop group always take
+// the full walk: there a label that may not yet leave the trip does not prune one that may.)
+template <Judged kJudged>
+[[gnu::always_inline]] inline bool dominates(const LabelValues& d, const LabelValues& n,
+                                             std::int32_t time) {
     if (d.rank > n.rank) {
         return false;
     }
-    const std::uint32_t dOnly = d.flags & ~n.flags;  // bits `d` has and `n` lacks
-    const std::uint32_t nOnly = n.flags & ~d.flags;
-    if (((nOnly & kFlagVia) | (dOnly & kFlagSc)) != 0) {
-        return false;
+    // Each judgment tests its conditions in the order that its hot loop finds cheapest.
+    if constexpr (kJudged == Judged::kOutright) {
+        const std::uint32_t dOnly = d.flags & ~n.flags;  // bits `d` has and `n` lacks
+        const std::uint32_t nOnly = n.flags & ~d.flags;
+        if (((nOnly & kFlagVia) | (dOnly & kFlagSc)) != 0) {
+            return false;
+        }
+        const std::uint64_t atMost = lanesAtMost(d.counters, n.counters);
+        if ((atMost & kTransfersLaneTop) == 0) {
+            return false;  // more transfers
+        }
+        const bool busAsN =
+            (dOnly & kFlagBus) == 0;  // `d` starts in a bus timetable only if `n` does
+        const bool noEarlier = d.start >= n.start;
+        if (atMost == kLaneTops && noEarlier && busAsN) {
+            return true;
+        }
+        return ranksClearlyBelow(d.rank, n.rank) &&
+               ((d.flags & kFlagBus) == 0 || (busAsN && noEarlier));
+    } else {
+        const std::uint64_t atMost = lanesAtMost(d.counters, n.counters + kWalkingToleranceLane);
+        if (!((atMost == kLaneTops && d.start >= n.start) ||
+              (ranksClearlyBelow(d.rank, n.rank) && (atMost & kTransfersLaneTop) != 0))) {
+            return false;
+        }
+        const std::uint32_t dOnly = d.flags & ~n.flags;
+        const std::uint32_t nOnly = n.flags & ~d.flags;
+        return ((nOnly & kFlagVia) | (dOnly & kFlagSc)) == 0 &&
+               ((dOnly & kFlagBus) == 0 || underTwoThirds(time - d.start, time - n.start));
     }
-    // Lane by lane, the top bit of each lane stays set where `d`'s counter is at most `n`'s.
-    constexpr std::uint64_t kTop = 0x8000800080008000ull;
-    const std::uint64_t atMost = ((n.counters | kTop) - d.counters) & kTop;
-    constexpr std::uint64_t kTransfersTop = 0x8000ull;
-    if ((atMost & kTransfersTop) == 0) {
-        return false;  // more transfers
-    }
-    const bool busAsN = (dOnly & kFlagBus) == 0;  // `d` starts in a bus timetable only if `n` does
-    if (atMost == kTop && d.start >= n.start && busAsN) {
-        return true;
-    }
-    return 12 * d.rank < 10 * n.rank &&
-           ((d.flags & kFlagBus) == 0 || (busAsN && d.start >= n.start));
+}
+
+// Outright dominance holds at every minute.
+[[gnu::always_inline]] inline bool dominatesOutright(const LabelValues& d, const LabelValues& n) {
+    return dominates<Judged::kOutright>(d, n, 0);
 }
 
 // Whether the best label waiting on event `e` turns `n` away outright.

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/search/connections/LabelDominance.h"
+#include "engine/search/connections/Ranking.h"
 #include "engine/search/connections/RunConstants.h"
 #include "engine/search/connections/RunLabels.h"
 
@@ -13,8 +15,8 @@ namespace trasovnik::searchrun {
 
 struct Boarder {
     const Label* base;  // the label as it leaves the trip
-    // rankOf(o, g, h, l, m) = 16 m + 64 o + 128 l + 256 g + h min(o, 128) + 1, where o is the
-    // departure's minute less the start: 256 g + 1 - 64 start, and 16 m once walked.
+    // The part of rankOf that no departure changes: the transfers, the base and the minutes
+    // before the start, and the walking once walked.
     std::int32_t rankPart;
     std::int32_t start;
     std::int32_t penaltyWeight;
@@ -26,16 +28,17 @@ struct Boarder {
     static Boarder of(const Label& base, std::int32_t start, std::uint8_t transfers,
                       std::uint8_t penalty, std::uint8_t shortfall, std::uint8_t walking,
                       std::uint32_t flags) {
-        return Boarder{&base,
-                       256 * std::int32_t{transfers} + 1 - 64 * start,
-                       start,
-                       penalty,
-                       LabelValues::pack(transfers, penalty, 0, 0),
-                       flags,
-                       transfers,
-                       penalty,
-                       shortfall,
-                       walking};
+        return Boarder{
+            &base,
+            kRankPerTransfer * std::int32_t{transfers} + kRankBase - kRankPerMinute * start,
+            start,
+            penalty,
+            LabelValues::pack(transfers, penalty, 0, 0),
+            flags,
+            transfers,
+            penalty,
+            shortfall,
+            walking};
     }
 
     // The boarder at a target reached with `walk` minutes on foot: its walking is then the
@@ -43,7 +46,7 @@ struct Boarder {
     Boarder walked(std::int32_t walk) const {
         Boarder w = *this;
         w.walking = static_cast<std::uint8_t>(std::min(std::int32_t{walking} + walk, 255));
-        w.rankPart += 16 * std::int32_t{w.walking};
+        w.rankPart += kRankPerWalkingMinute * std::int32_t{w.walking};
         w.counters |= static_cast<std::uint64_t>(w.walking) << 48;
         return w;
     }
@@ -62,38 +65,18 @@ struct BoardedValues {
 inline BoardedValues valuesOn(const Boarder& b, std::int32_t minute, std::uint32_t lack) {
     // cap255(max(s, lacking)) is max(s, cap255(lacking)) for a shortfall s of 0 to 255.
     const std::uint32_t shortfall = std::max<std::uint32_t>(b.shortfall, lack);
-    return BoardedValues{b.rankPart + 64 * minute + 128 * static_cast<std::int32_t>(shortfall) +
-                             b.penaltyWeight * std::min(minute - b.start, 128),
+    return BoardedValues{b.rankPart + kRankPerMinute * minute +
+                             kRankPerShortfallMinute * static_cast<std::int32_t>(shortfall) +
+                             b.penaltyWeight * std::min(minute - b.start, kRankPenaltyMinutes),
                          b.counters | std::uint64_t{shortfall} << 32,
                          static_cast<std::uint8_t>(shortfall), b.walking};
 }
 
 // Whether the best label `d` waiting on an event turns away outright boarder `b` with values
-// `v` on a departure whose "SC" bit is `sc`: dominatesOutright(d, those values), with the rank
-// compared first.
-inline bool turnsAway(const LabelValues& d, const BoardedValues& v, const Boarder& b,
-                      std::uint32_t sc) {
-    if (d.rank > v.rank) {
-        return false;
-    }
-    const std::uint32_t flags = b.flags | sc;
-    const std::uint32_t dOnly = d.flags & ~flags;  // bits `d` has and the boarder lacks
-    const std::uint32_t nOnly = flags & ~d.flags;
-    if (((nOnly & kFlagVia) | (dOnly & kFlagSc)) != 0) {
-        return false;
-    }
-    constexpr std::uint64_t kTop = 0x8000800080008000ull;
-    constexpr std::uint64_t kTransfersTop = 0x8000ull;
-    const std::uint64_t atMost = ((v.counters | kTop) - d.counters) & kTop;
-    if ((atMost & kTransfersTop) == 0) {
-        return false;
-    }
-    const bool busAsN = (dOnly & kFlagBus) == 0;
-    const bool startOk = d.start >= b.start;
-    if (atMost == kTop && startOk && busAsN) {
-        return true;
-    }
-    return 12 * d.rank < 10 * v.rank && ((d.flags & kFlagBus) == 0 || (busAsN && startOk));
+// `v` on a departure whose "SC" bit is `sc`.
+[[gnu::always_inline]] inline bool turnsAway(const LabelValues& d, const BoardedValues& v,
+                                             const Boarder& b, std::uint32_t sc) {
+    return dominatesOutright(d, LabelValues{b.start, v.rank, v.counters, b.flags | sc});
 }
 
 }  // namespace trasovnik::searchrun

@@ -31,7 +31,7 @@ inline void Searcher::boardTarget(const TransferTarget& t, const Boarder* row, s
     const std::size_t toTt = t.tt;
     const std::uint32_t end = t.end;
     const Departure* const departures =
-        t.gathered ? gatheredDepartures_.data() : transferDepartures_.data();
+        t.gathered ? departures_.gathered().data() : transferDepartures_.data();
     TripEntry** const knownEvents = t.gathered ? gatheredEvents_.data() : nullptr;
     for (std::uint32_t i = t.begin; i < end; ++i) {
         const Departure& d = departures[i];
@@ -41,11 +41,11 @@ inline void Searcher::boardTarget(const TransferTarget& t, const Boarder* row, s
             // at the current minute it may already have been.
             TripEntry*& known = knownEvents[i];
             if (known == nullptr || d.time <= time) {
-                known = eventAt(toTt, d.trip, d.position, d.tripDay, d.time);
+                known = events_.eventAt(toTt, d.trip, d.position, d.tripDay, d.time);
             }
             ev = known;
         } else {
-            ev = eventAt(toTt, d.trip, d.position, d.tripDay, d.time);
+            ev = events_.eventAt(toTt, d.trip, d.position, d.tripDay, d.time);
         }
         if (ev == nullptr) {
             continue;
@@ -81,7 +81,7 @@ inline void Searcher::boardTarget(const TransferTarget& t, const Boarder* row, s
 
 void Searcher::boardLabel(const Boarder& b, const BoardedValues& v, const Departure& d,
                           TripEntry& ev, std::int32_t waited, std::int32_t walk, std::uint32_t sc) {
-    Label* n = labels_.make(*b.base);
+    Label* n = events_.makeLabel(*b.base);
     n->transfers = b.transfers;
     n->penalty = b.penalty;
     n->shortfall = v.shortfall;
@@ -89,7 +89,7 @@ void Searcher::boardLabel(const Boarder& b, const BoardedValues& v, const Depart
     n->sinceArrival = cap255(waited);
     n->walkPending = static_cast<std::uint8_t>(walk);
     n->flags |= sc;
-    file(ev, n, LabelValues{b.start, v.rank, v.counters, b.flags | sc}, d.time);
+    events_.file(ev, n, LabelValues{b.start, v.rank, v.counters, b.flags | sc}, d.time);
 }
 
 void Searcher::boardChanges(const std::vector<Label>& bases, std::size_t tt, std::int32_t time) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/search/connections/Ranking.h"
 #include "engine/search/connections/RunPathStore.h"
 
 namespace trasovnik::searchrun {
@@ -44,7 +45,17 @@ struct Journey {
 
 // Whether the journey's note and bus flags let `p` give way to `q`.
 inline bool flagConditions(const Journey& p, const Candidate& q) {
-    return (p.sc || !q.sc) && (p.bus || !q.bus || 15 * q.o < 10 * p.o);
+    return (p.sc || !q.sc) && (p.bus || !q.bus || underTwoThirds(q.o, p.o));
+}
+
+// Whether candidate `q` outdoes journey `p`: `p` lasts no shorter and has no less penalty, and
+// either has no less shortfall and walks no less (within the tolerance) or ranks clearly
+// worse; and its flags let it give way.
+inline bool outdoneBy(const Journey& p, const Candidate& q) {
+    return p.o >= q.o && p.h >= q.h &&
+           ((p.l >= q.l && p.m + kWalkingTolerance >= q.m) ||
+            ranksClearlyBelow<std::int64_t>(q.rank, p.rank)) &&
+           flagConditions(p, q);
 }
 
 }  // namespace trasovnik::searchrun

@@ -1,15 +1,137 @@
 #pragma once
-// Walking the departures of a stop's groups over the days of a search run's window: the one
-// place that turns the day lists of a timetable (DayDepartures) into departures of the run.
+// The departures a search run meets at a stop, over the days of its window: the one place that
+// turns the day lists of a timetable (DayDepartures) into departures of the run, with what the
+// run keeps of them (the departures of the From stops, those gathered at the stops transfers
+// reach).
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
 
-#include "engine/search/connections/RunSearcher.h"
+#include "engine/search/connections/DepartureCache.h"
+#include "engine/search/connections/EventTable.h"
+#include "engine/search/connections/RunConstants.h"
+#include "engine/search/connections/RunDays.h"
+#include "engine/search/connections/RunDeparture.h"
+#include "engine/search/connections/SearchCounters.h"
+#include "engine/search/connections/StopDepartureIndex.h"
 
 namespace trasovnik::searchrun {
 
-inline Searcher::StopDays Searcher::stopDays(std::size_t tt, std::uint16_t stop, std::int32_t from,
-                                             std::int32_t limit) {
+class RunDepartures {
+public:
+    static constexpr std::uint32_t kNoTrip = 0xFFFFFFFFu;
+
+    explicit RunDepartures(SearchCounters& counters) : counters_(counters) {}
+
+    // The run's window: its start on the timetables' clock and its end relative to the start.
+    void setWindow(std::int64_t base, std::int32_t end) {
+        base_ = base;
+        end_ = end;
+    }
+    // Timetable `tt` of `files` takes its departures from `index`.
+    void setIndex(std::size_t tt, std::size_t files, const StopDepartureIndex& index) {
+        index_.resize(files, nullptr);
+        index_[tt] = &index;
+    }
+    // Timetable `tt` of `tripCount` trips takes its days from `cache`, for the trips whose
+    // flags in `tripFlags` (which outlive the run) have `usableBit` set.
+    void setDays(std::size_t tt, DayDepartureCache& cache,
+                 const std::vector<std::uint32_t>& tripFlags, std::uint32_t usableBit,
+                 std::size_t tripCount) {
+        days_.setFile(tt, cache, tripFlags, usableBit, tripCount);
+    }
+    const StopDepartureIndex& index(std::size_t tt) const { return *index_[tt]; }
+
+    // The departures of a stop on the days from minute `from` to before `limit` (relative to
+    // the run's start).
+    struct StopDays {
+        const StopDepartureIndex* index = nullptr;
+        std::span<const StopDepartureIndex::Group> groups;  // of the stop
+        std::int64_t firstDay = 0;
+        SmallDays days;
+    };
+    StopDays stopDays(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit);
+    // Whether the day lists of a stop from `from` to before `limit` are all made.
+    bool stopDaysMade(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit);
+    // Calls `visit(call, place, departure)` (the index's call and the trip's place in its
+    // trips()) for the departures of group `group` (its place in the index's groups of the
+    // stop) of `s` from `from` to before `limit`, in the order the search takes them, until it
+    // returns false: only those of usable trips that run.
+    template <class Visit>
+    void forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t from, std::int32_t limit,
+                        Visit&& visit) const;
+    // The first departure of call `c` of timetable `tt` from `from` to before `limit` (relative
+    // to the run's start) by a usable trip that runs, with its place in the index's trips(): the
+    // one the group's day lists hold first. Reads the stream and the running bits of its days
+    // without making a stop's lists, for stops the search itself may never reach.
+    bool firstOfCall(std::size_t tt, const StopDepartureIndex::Call& c, std::int32_t from,
+                     std::int32_t limit, Departure& first, std::uint32_t& place);
+
+    // The departures of a From stop over the run's window, by time; gathered on first use.
+    const std::vector<Departure>& fromStop(std::size_t tt, std::uint16_t stop);
+    // The departures a transfer from a stop reaches at one stop: per group its first one from
+    // `earliest` on and those that overtake it (not `excludeTrip` of `fromTt`, the trip just
+    // left), by time.
+    void gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
+                        std::size_t fromTt, std::uint32_t excludeTrip, std::vector<Departure>& out);
+    // The departures gatherBoarding finds from `earliest` on at a stop, with no trip left out,
+    // gathered once in the run: every stop entry that reaches the stop after the same
+    // departure and no later than the next one meets the same ones. They lie in gathered();
+    // `gatheredNow` tells whether they were gathered by this call.
+    std::span<const Departure> boardingAt(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
+                                          bool& gatheredNow);
+    // Every departure boardingAt gathered since it last started anew.
+    const std::vector<Departure>& gathered() const { return gatheredDepartures_; }
+    // Starts boardingAt anew once it keeps more than kGatheredLimit departures: the stop entries
+    // that meet the same departures come within minutes of one another, so what was gathered
+    // long ago is forgotten rather than kept for the whole run. True when it started anew.
+    bool forgetOldGathered();
+
+private:
+    // A departure with its place among the departures of its stop and minute, and the minutes
+    // it rides to its trip's last stop.
+    struct TiedDeparture {
+        Departure d;
+        std::uint64_t tie;
+        std::int32_t ride;
+        bool operator<(const TiedDeparture& o) const {
+            return d.time != o.d.time ? d.time < o.d.time : tie < o.tie;
+        }
+    };
+    // Every usable departure that runs at a stop from `from` to before `limit`, by time.
+    void allDepartures(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit,
+                       std::vector<TiedDeparture>& out);
+    // The minute of the first departure of a usable trip that runs at a stop from `earliest`
+    // on within the run's window; the window's end (or `earliest`, when later) if none.
+    std::int32_t nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest);
+
+    struct GatheredRange {
+        std::uint32_t begin, end;  // range of gatheredDepartures_
+        bool known;                // false for a key not yet gathered
+    };
+    // Departures boardingAt keeps before it starts anew (1 MB of them).
+    static constexpr std::size_t kGatheredLimit = 1 << 16;
+
+    SearchCounters& counters_;
+    std::int64_t base_ = 0;
+    std::int32_t end_ = 0;
+    std::vector<const StopDepartureIndex*> index_;  // per timetable, in the run's direction
+    // The departures of the days the run reaches, per timetable.
+    RunDays days_;
+    // Departures of the From stops over the run's window.
+    cOdjezdyHledani fromDepartures_;
+    // Working list of gatherBoarding.
+    std::vector<TiedDeparture> boardingFound_;
+    // What boardingAt gathered, by timetable, stop and the minute of the stop's next departure.
+    EventTable<GatheredRange> gathered_;
+    std::vector<Departure> gatheredDepartures_;
+};
+
+inline RunDepartures::StopDays RunDepartures::stopDays(std::size_t tt, std::uint16_t stop,
+                                                       std::int32_t from, std::int32_t limit) {
     StopDays s;
     s.index = index_[tt];
     s.groups = s.index->groupsAt(stop);
@@ -25,8 +147,8 @@ inline Searcher::StopDays Searcher::stopDays(std::size_t tt, std::uint16_t stop,
 }
 
 template <class Visit>
-void Searcher::forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t from,
-                              std::int32_t limit, Visit&& visit) const {
+void RunDepartures::forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t from,
+                                   std::int32_t limit, Visit&& visit) const {
     const StopDepartureIndex& index = *s.index;
     const std::uint32_t callsBegin = s.groups[group].begin;
     const std::vector<std::int16_t>& keys = index.keys();

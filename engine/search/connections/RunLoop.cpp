@@ -4,6 +4,8 @@
 #include "engine/search/connections/RunSearcher.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/core/MessageIds.h"
 #include "platform/core/MessageLoop.h"
@@ -32,9 +34,9 @@ void Searcher::processBucket(std::int32_t b) {
         while (bucket.trips != nullptr && bucket.stops == nullptr) {
             TripEntry* e = bucket.trips;
             bucket.trips = e->next;
-            events_.erase(e->key);
+            events_.close(*e);
             processTripEntry(e, b);
-            tripEntries_.release(e);
+            events_.release(e);
         }
     }
 }
@@ -52,10 +54,10 @@ bool Searcher::advance(std::int32_t& b) {
     if (b < standardWindow_) {
         return true;
     }
-    if (!found_.selected.empty() && b >= found_.bound) {
+    if (selection_.selectedCount() != 0 && b >= selection_.bound()) {
         return false;
     }
-    if (found_.selected.empty() && !switched_) {
+    if (selection_.selectedCount() == 0 && !switched_) {
         switched_ = true;
         const std::int32_t percent =
             std::min(b, maximumWindow_) * 100 / std::max(maximumWindow_, 1);
@@ -73,6 +75,34 @@ bool Searcher::advance(std::int32_t& b) {
     return b < maximumWindow_;
 }
 
+bool Searcher::toReachable() {
+    std::vector<RunReach::Stop> first;
+    for (std::size_t k = 0; k < work_.from.size(); ++k) {
+        const cZastavkaZadani& c = work_.from[k];
+        const auto tt = static_cast<std::size_t>(c.timetable);
+        if (fromIndex_[tt][c.stop] == static_cast<std::int32_t>(k)) {
+            first.emplace_back(tt, c.stop);
+        }
+    }
+    return reach_.anyRide(first, toIndex_, work_.maxTransfers);
+}
+
+bool Searcher::toReachableInTime() {
+    std::vector<RunReach::Start> starts;
+    for (std::size_t k = 0; k < work_.from.size(); ++k) {
+        const cZastavkaZadani& c = work_.from[k];
+        if (!seedsFrom(k)) {
+            continue;
+        }
+        // The departures seeding boards (it never lets a journey leave after the window).
+        const std::int32_t limit =
+            std::min(standardWindow_ + 1 + static_cast<std::int32_t>(c.walkMinutes), endRel_);
+        starts.push_back(
+            RunReach::Start{static_cast<std::size_t>(c.timetable), c.stop, c.walkMinutes, limit});
+    }
+    return reach_.inTime(std::move(starts), toIndex_, work_.maxTransfers, endRel_);
+}
+
 std::int32_t Searcher::mainLoop() {
     platform::sendMessage(window_, platform::WM_ENGINE_START, 999999);
     // Browsing later or earlier keeps the walk of the first search; it is not offered again.
@@ -85,7 +115,7 @@ std::int32_t Searcher::mainLoop() {
         if (searcher_.cancel_.load(std::memory_order_acquire)) {
             return kSearchCancelled;
         }
-        return collectedWithinStandard() == 0 ? kSearchNothingFound : 0;
+        return selection_.collectedWithinStandard() == 0 ? kSearchNothingFound : 0;
     }
     seed(0);
     std::int32_t b = 0;
@@ -102,14 +132,14 @@ std::int32_t Searcher::mainLoop() {
             return kSearchCancelled;
         }
         if (searcher_.jump_.exchange(false, std::memory_order_acq_rel)) {
-            const std::int32_t have = collectedWithinStandard();
+            const std::int32_t have = selection_.collectedWithinStandard();
             if (have > 0) {
-                wanted_ = std::min(wanted_, have);
+                selection_.wantNoMoreThan(have);
                 jumped_ = true;
             }
         }
-        if (static_cast<std::int32_t>(found_.selected.size()) >= wanted_ && found_.bound >= 0 &&
-            found_.bound < b) {
+        if (selection_.selectedCount() >= selection_.wanted() && selection_.bound() >= 0 &&
+            selection_.bound() < b) {
             break;
         }
         ++counters_.minutes;
@@ -121,7 +151,7 @@ std::int32_t Searcher::mainLoop() {
     if (searcher_.cancel_.load(std::memory_order_acquire)) {
         return kSearchCancelled;
     }
-    return collectedWithinStandard() == 0 ? kSearchNothingFound : 0;
+    return selection_.collectedWithinStandard() == 0 ? kSearchNothingFound : 0;
 }
 
 RunOutcome Searcher::run(const cZadaniHledani& request, bool nextOrPrevious, int currentMinute,

@@ -59,7 +59,7 @@ void Searcher::setPath(Candidate& c, const CandidatePath& path) {
                           leg.tripDay,
                           leg.trip,
                           static_cast<std::uint16_t>(leg.board),
-                          stopOf(leg.tt, leg.trip, leg.board),
+                          trips_.stopOf(leg.tt, leg.trip, leg.board),
                           static_cast<std::uint8_t>(leg.tt),
                           PathNode::kBoard,
                           leg.walkBefore};
@@ -71,7 +71,7 @@ void Searcher::setPath(Candidate& c, const CandidatePath& path) {
                                leg.tripDay,
                                leg.trip,
                                static_cast<std::uint16_t>(leg.alight),
-                               stopOf(leg.tt, leg.trip, leg.alight),
+                               trips_.stopOf(leg.tt, leg.trip, leg.alight),
                                static_cast<std::uint8_t>(leg.tt),
                                PathNode::kAlight,
                                0};
@@ -111,7 +111,7 @@ bool Searcher::tidy(Candidate& c) {
 // A trip that may not be ridden within one stop group cannot be left before it has left
 // the group it was boarded in.
 bool Searcher::mayLeave(const Label& l, const StopEntry& e) {
-    if (!trips(e.tt).trip(e.trip).noRideWithinGroup() || l.node == nullptr ||
+    if (!trips_.of(e.tt).trip(e.trip).noRideWithinGroup() || l.node == nullptr ||
         l.node->kind != PathNode::kBoard) {
         return true;
     }
@@ -122,29 +122,12 @@ bool Searcher::mayLeave(const Label& l, const StopEntry& e) {
 // leave it there because the trip may not be ridden within the group it was boarded in.
 bool Searcher::lockedOnTrip(const Label& l, std::size_t tt, std::uint32_t trip,
                             std::size_t position) {
-    if (!trips(tt).trip(trip).noRideWithinGroup()) {
+    if (!trips_.of(tt).trip(trip).noRideWithinGroup()) {
         return false;
     }
     const bool riding =
         (l.flags & kFlagWaiting) == 0 && l.node != nullptr && l.node->kind == PathNode::kBoard;
     return !rules().rideAllowed(tt, trip, riding ? l.node->position : position, position);
-}
-
-bool Searcher::sameTrips(const Candidate& a, const Candidate& b) {
-    if (a.trips.size() != b.trips.size()) {
-        return false;
-    }
-    if (!identity_) {
-        identity_.emplace(combination_);
-    }
-    for (std::size_t i = 0; i < a.trips.size(); ++i) {
-        const RiddenTrip& x = a.trips[i];
-        const RiddenTrip& y = b.trips[i];
-        if (x.tripDay != y.tripDay || !identity_->same(x.tt, x.trip, y.tt, y.trip)) {
-            return false;
-        }
-    }
-    return true;
 }
 
 }  // namespace trasovnik::searchrun

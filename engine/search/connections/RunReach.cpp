@@ -5,16 +5,18 @@
 // build is one of these rides, so when none of them reaches a To stop, the search would find
 // nothing however long it ran.
 
+#include "engine/search/connections/RunReach.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "engine/search/connections/FileSearchTables.h"
-#include "engine/search/connections/RunSearcher.h"
 
 namespace trasovnik::searchrun {
 
-bool Searcher::toReachable() {
+bool RunReach::anyRide(const std::vector<Stop>& first, const PlaceIndex& to,
+                       std::uint32_t maxTransfers) {
     const std::size_t files = combination_.count();
     std::vector<SearchScratch::ReachMarks>& marks = scratch_.reach;
     marks.resize(files);
@@ -49,12 +51,8 @@ bool Searcher::toReachable() {
             next.emplace_back(tt, stop);
         }
     };
-    for (std::size_t k = 0; k < work_.from.size(); ++k) {
-        const cZastavkaZadani& c = work_.from[k];
-        const auto tt = static_cast<std::size_t>(c.timetable);
-        if (fromIndex_[tt][c.stop] == static_cast<std::int32_t>(k)) {
-            board(tt, c.stop);
-        }
+    for (const auto& [tt, stop] : first) {
+        board(tt, stop);
     }
     // Rides one pattern from a position in the search's direction (backwards along the real
     // trips in an arrival search), as far as no earlier ride of it went; `changes` tells
@@ -66,7 +64,7 @@ bool Searcher::toReachable() {
         const auto n = static_cast<std::uint32_t>(stops.size());
         // In the search's direction a pattern is ridden from position `from` on; `ridden`
         // keeps, in that direction, the first position of the rides so far.
-        const std::uint32_t from = mirrored_ ? n - 1 - call.position : call.position;
+        const std::uint32_t from = trips_.mirrored() ? n - 1 - call.position : call.position;
         std::uint32_t end = n;
         if (m.pattern[call.pattern] == stamp) {
             if (from >= m.ridden[call.pattern]) {
@@ -77,12 +75,12 @@ bool Searcher::toReachable() {
         m.pattern[call.pattern] = stamp;
         m.ridden[call.pattern] = from;
         for (std::uint32_t q = from + 1; q < end && !found; ++q) {
-            const std::uint16_t stop = stops[mirrored_ ? n - 1 - q : q];
+            const std::uint16_t stop = stops[trips_.mirrored() ? n - 1 - q : q];
             if (m.reached[stop] == stamp) {
                 continue;
             }
             m.reached[stop] = stamp;
-            if (toIndex_[tt][stop] >= 0) {
+            if (to[tt][stop] >= 0) {
                 found = true;
                 return;
             }
@@ -98,10 +96,10 @@ bool Searcher::toReachable() {
             }
         }
     };
-    for (std::uint32_t trip = 0; trip <= work_.maxTransfers && !next.empty() && !found; ++trip) {
+    for (std::uint32_t trip = 0; trip <= maxTransfers && !next.empty() && !found; ++trip) {
         boarding.swap(next);
         next.clear();
-        const bool changes = trip < work_.maxTransfers;
+        const bool changes = trip < maxTransfers;
         for (const auto& [tt, stop] : boarding) {
             for (const PatternCall& call : patterns[tt]->callsAt(stop)) {
                 ride(tt, call, changes);

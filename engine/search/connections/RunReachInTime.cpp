@@ -10,12 +10,11 @@
 // of these rides, and arriving earlier never takes a departure away, so when no ride reaches
 // a To stop, the search would find nothing however long it ran.
 
+#include "engine/search/connections/RunReach.h"
+
 #include <algorithm>
 #include <limits>
 #include <vector>
-
-#include "engine/search/connections/RunDepartures.h"
-#include "engine/search/connections/RunSearcher.h"
 
 namespace trasovnik::searchrun {
 
@@ -29,78 +28,10 @@ struct FirstOfCall {
     bool taken = false;
 };
 
-struct Boarding {
-    std::size_t tt;
-    std::uint16_t stop;
-    std::int32_t from, limit;  // departures from `from` to before `limit`
-};
-
 }  // namespace
 
-bool Searcher::stopDaysMade(std::size_t tt, std::uint16_t stop, std::int32_t from,
-                            std::int32_t limit) {
-    if (from >= limit) {
-        return true;
-    }
-    const std::int64_t lastDay = floorDiv(base_ + limit - 1, kMinutesPerDay);
-    for (std::int64_t day = floorDiv(base_ + from, kMinutesPerDay); day <= lastDay; ++day) {
-        if (!days_.of(tt, day).made(stop)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool Searcher::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& c, std::int32_t from,
-                           std::int32_t limit, Departure& first, std::uint32_t& place) {
-    if (from >= limit) {
-        return false;
-    }
-    const StopDepartureIndex& index = *index_[tt];
-    const std::vector<std::int16_t>& keys = index.keys();
-    const std::vector<std::uint32_t>& tripList = index.trips();
-    // A trip of the stream that starts on day D departs at D × 1440 + offset + key, the run's
-    // minute `time` at base_ + time. Within a day's list the departures come by minute, then by
-    // the stop's order of departures at one minute; the first of the call is the least of both.
-    const std::int64_t firstDay = floorDiv(base_ + from - index.lastMinute(c), kMinutesPerDay);
-    const std::int64_t lastDay = floorDiv(base_ + limit - 1 - index.firstMinute(c), kMinutesPerDay);
-    bool found = false;
-    std::int64_t bestTime = 0;
-    std::uint64_t bestTie = 0;
-    for (std::int64_t d = firstDay; d <= lastDay; ++d) {
-        const std::int64_t start = d * kMinutesPerDay + c.offset - base_;  // time of key 0
-        if (found && start + keys[c.begin] > bestTime) {
-            break;  // the days after it depart later still
-        }
-        const auto tripDay = static_cast<std::int32_t>(d);
-        const auto end = keys.begin() + c.end;
-        auto it = std::lower_bound(keys.begin() + c.begin, end, from - start,
-                                   [](std::int16_t k, std::int64_t v) { return k < v; });
-        for (; it != end; ++it) {
-            const std::int64_t time = start + *it;
-            if (time >= limit || (found && time > bestTime)) {
-                break;
-            }
-            const auto at = static_cast<std::uint32_t>(it - keys.begin());
-            const std::uint32_t trip = tripList[at];
-            // A departure belongs to the list of the day it leaves on.
-            if (!days_.of(tt, floorDiv(base_ + time, kMinutesPerDay)).running(trip, tripDay)) {
-                continue;
-            }
-            const std::uint64_t tie = index.tieOf(c, at);
-            if (!found || time < bestTime || tie < bestTie) {
-                found = true;
-                bestTime = time;
-                bestTie = tie;
-                first = Departure{static_cast<std::int32_t>(time), trip, tripDay, c.position};
-                place = at;
-            }
-        }
-    }
-    return found;
-}
-
-bool Searcher::toReachableInTime() {
+bool RunReach::inTime(std::vector<Start> starts, const PlaceIndex& to, std::uint32_t maxTransfers,
+                      std::int32_t end) {
     const std::size_t files = combination_.count();
     std::vector<SearchScratch::TimedReachMarks>& marks = scratch_.timedReach;
     marks.resize(files);
@@ -111,26 +42,15 @@ bool Searcher::toReachableInTime() {
         m.board.assign(stops, kNever);
         m.improvedIn.assign(stops, 0);
         m.queued.assign(stops, 0);
-        if (m.streams.size() != index_[tt]->trips().size()) {
-            m.streams.assign(index_[tt]->trips().size(), SearchScratch::StreamRide{});
+        if (m.streams.size() != departures_.index(tt).trips().size()) {
+            m.streams.assign(departures_.index(tt).trips().size(), SearchScratch::StreamRide{});
         }
     }
-    std::vector<Boarding> boarding;
-    for (std::size_t k = 0; k < work_.from.size(); ++k) {
-        const cZastavkaZadani& c = work_.from[k];
-        const auto tt = static_cast<std::size_t>(c.timetable);
-        if (!seedsFrom(k)) {
-            continue;
-        }
-        // The departures seeding boards (it never lets a journey leave after the window).
-        const std::int32_t limit =
-            std::min(standardWindow_ + 1 + static_cast<std::int32_t>(c.walkMinutes), endRel_);
-        boarding.push_back(Boarding{tt, c.stop, c.walkMinutes, limit});
-    }
+    std::vector<Start> boarding = std::move(starts);
     std::vector<std::pair<std::size_t, std::uint16_t>> improved;
     std::vector<FirstOfCall> firsts;
-    for (std::uint32_t round = 0; round <= work_.maxTransfers && !boarding.empty(); ++round) {
-        const bool changes = round < work_.maxTransfers;
+    for (std::uint32_t round = 0; round <= maxTransfers && !boarding.empty(); ++round) {
+        const bool changes = round < maxTransfers;
         if (++scratch_.timedReachRound == 0) {
             for (SearchScratch::TimedReachMarks& m : marks) {
                 std::fill(m.streams.begin(), m.streams.end(), SearchScratch::StreamRide{});
@@ -139,14 +59,16 @@ bool Searcher::toReachableInTime() {
         }
         const std::uint32_t stamp = scratch_.timedReachRound;
         improved.clear();
-        for (const Boarding& b : boarding) {
+        for (const Start& b : boarding) {
             SearchScratch::TimedReachMarks& m = marks[b.tt];
-            const StopDepartureIndex& index = *index_[b.tt];
+            const StopDepartureIndex& index = departures_.index(b.tt);
             const std::span<const StopDepartureIndex::Group> groups = index.groupsAt(b.stop);
             // A stop whose lists an earlier search made is read from them; any other one
             // stream by stream, as the search itself may never come there.
-            const bool made = stopDaysMade(b.tt, b.stop, b.from, b.limit);
-            const StopDays days = made ? stopDays(b.tt, b.stop, b.from, b.limit) : StopDays{};
+            const bool made = departures_.stopDaysMade(b.tt, b.stop, b.from, b.limit);
+            const RunDepartures::StopDays days =
+                made ? departures_.stopDays(b.tt, b.stop, b.from, b.limit)
+                     : RunDepartures::StopDays{};
             for (std::size_t k = 0; k < groups.size(); ++k) {
                 const StopDepartureIndex::Group& g = groups[k];
                 // Each call's first departure: the trips of a stream keep their order at every
@@ -157,21 +79,22 @@ bool Searcher::toReachableInTime() {
                     // The group's departures come by time, so the first met of a call is its
                     // first.
                     std::uint32_t missing = callCount;
-                    forEachOfGroup(days, k, b.from, b.limit,
-                                   [&](const StopDepartureIndex::Call& c, std::uint32_t place,
-                                       const Departure& d) {
-                                       FirstOfCall& f = firsts[&c - &index.callAt(g.begin)];
-                                       if (!f.taken) {
-                                           f = FirstOfCall{d, place, true};
-                                           --missing;
-                                       }
-                                       return missing > 0;
-                                   });
+                    departures_.forEachOfGroup(days, k, b.from, b.limit,
+                                               [&](const StopDepartureIndex::Call& c,
+                                                   std::uint32_t place, const Departure& d) {
+                                                   FirstOfCall& f =
+                                                       firsts[&c - &index.callAt(g.begin)];
+                                                   if (!f.taken) {
+                                                       f = FirstOfCall{d, place, true};
+                                                       --missing;
+                                                   }
+                                                   return missing > 0;
+                                               });
                 } else {
                     for (std::uint32_t i = 0; i < callCount; ++i) {
                         FirstOfCall& f = firsts[i];
-                        f.taken = firstOfCall(b.tt, index.callAt(g.begin + i), b.from, b.limit, f.d,
-                                              f.place);
+                        f.taken = departures_.firstOfCall(b.tt, index.callAt(g.begin + i), b.from,
+                                                          b.limit, f.d, f.place);
                     }
                 }
                 for (std::uint32_t i = 0; i < callCount; ++i) {
@@ -195,22 +118,22 @@ bool Searcher::toReachableInTime() {
                         (c.position <= ridden.position && order <= ridden.order)) {
                         ridden = SearchScratch::StreamRide{stamp, c.position, order};
                     }
-                    const std::size_t n = trips(b.tt).stopCount(first.trip);
+                    const std::size_t n = trips_.of(b.tt).stopCount(first.trip);
                     for (std::size_t q = first.position + 1; q < n; ++q) {
-                        if (!mayAlight(b.tt, first.trip, q)) {
+                        if (!trips_.mayAlight(b.tt, first.trip, q)) {
                             continue;
                         }
                         const std::int32_t arrival =
-                            relative(first.tripDay, arrivalTau(b.tt, first.trip, q));
-                        if (arrival >= endRel_) {
+                            trips_.relative(first.tripDay, trips_.arrivalTau(b.tt, first.trip, q));
+                        if (arrival >= end) {
                             break;  // the search releases the trip's labels here
                         }
-                        const std::uint16_t stop = stopOf(b.tt, first.trip, q);
+                        const std::uint16_t stop = trips_.stopOf(b.tt, first.trip, q);
                         if (arrival >= m.arrival[stop]) {
                             continue;
                         }
                         m.arrival[stop] = arrival;
-                        if (toIndex_[b.tt][stop] >= 0) {
+                        if (to[b.tt][stop] >= 0) {
                             return true;
                         }
                         if (changes && m.improvedIn[stop] != round + 1) {
@@ -230,7 +153,7 @@ bool Searcher::toReachableInTime() {
         std::vector<std::pair<std::size_t, std::uint16_t>> boards;
         auto boardAt = [&](std::size_t tt, std::uint16_t stop, std::int32_t from) {
             SearchScratch::TimedReachMarks& m = marks[tt];
-            if (stop >= m.board.size() || from >= m.board[stop] || from >= endRel_) {
+            if (stop >= m.board.size() || from >= m.board[stop] || from >= end) {
                 return;
             }
             if (m.queued[stop] == 0) {
@@ -253,7 +176,7 @@ bool Searcher::toReachableInTime() {
             }
         }
         for (const auto& [tt, stop] : boards) {
-            boarding.push_back(Boarding{tt, stop, marks[tt].board[stop], endRel_});
+            boarding.push_back(Start{tt, stop, marks[tt].board[stop], end});
             marks[tt].queued[stop] = 0;
         }
     }

@@ -105,8 +105,8 @@ BuiltConnection Searcher::buildConnection(const Candidate& c) {
         // Elapsed time on the timetables' own clock, without the stops' shifts.
         const SearchLeg& firstLeg = mirrored_ ? legs.back() : legs.front();
         const SearchLeg& lastLeg = mirrored_ ? legs.front() : legs.back();
-        const cSpoje& fs = trips(firstLeg.tt);
-        const cSpoje& ls = trips(lastLeg.tt);
+        const cSpoje& fs = trips_.of(firstLeg.tt);
+        const cSpoje& ls = trips_.of(lastLeg.tt);
         const std::size_t fn = fs.stopCount(firstLeg.trip);
         const std::size_t ln = ls.stopCount(lastLeg.trip);
         const std::int64_t fday = mirrored_ ? kMirrorDay - firstLeg.tripDay : firstLeg.tripDay;
@@ -152,8 +152,9 @@ BuiltConnection Searcher::buildConnection(const Candidate& c) {
 
 std::unique_ptr<cVysledekHledani> Searcher::buildResult(const cZadaniHledani& realRequest) {
     auto result = std::make_unique<cVysledekHledani>();
-    for (const std::size_t i : found_.selected) {
-        const Candidate& c = found_.candidates[i];
+    const cStavHledani& found = selection_.found();
+    for (const std::size_t i : found.selected) {
+        const Candidate& c = found.candidates[i];
         if (c.start > standardWindow_) {
             continue;
         }

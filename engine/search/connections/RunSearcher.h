@@ -1,9 +1,17 @@
 #pragma once
-// The state of one connection search run and its steps. Its parts live in files of their own:
-// set-up (RunSetUp), seeding at the From stops (RunSeeding), the departures of a stop
-// (RunDepartures.h), transfers (RunTransfers), labels in the minute buckets (RunLabels),
-// candidate paths (RunPaths), acceptance and selection (RunSelection), the walk between the
-// places (RunWalk), the minute loop (RunLoop) and the result (RunResult).
+// One connection search run: the searcher owns the parts of the run, each with a job of its
+// own, and leads them through the minute loop.
+//
+// Its parts: the trips in the run's direction (RunTrips), the departures met at a stop
+// (RunDepartures), the trip events and the labels filed on them with the pruning by the label
+// dominance (RunEvents), the checks that a To stop can be reached (RunReach), and the
+// candidates found with the selection of the connections to show (RunSelection).
+//
+// Its own steps, a file each: set-up (RunSetUp), seeding at the From stops (RunSeeding),
+// transfers (RunTransfers) and the boarding of their departures (RunBoarding), what labels do
+// at the stops and on the trips of the minute buckets (RunLabels), candidate paths (RunPaths),
+// the offer of a journey that reaches a To stop (RunOffer), the walk between the places
+// (RunWalk), the minute loop (RunLoop) and the result (RunResult).
 
 #include <cstddef>
 #include <cstdint>
@@ -21,21 +29,18 @@
 #include "engine/data/TimetableSet.h"
 #include "engine/search/connections/CandidatePath.h"
 #include "engine/search/connections/ConnectionSearch.h"
-#include "engine/search/connections/DepartureCache.h"
-#include "engine/search/connections/EventTable.h"
-#include "engine/search/connections/FoundConnections.h"
-#include "engine/search/connections/LabelDominance.h"
 #include "engine/search/connections/RecordPool.h"
 #include "engine/search/connections/RunBoarder.h"
 #include "engine/search/connections/RunCandidate.h"
 #include "engine/search/connections/RunConstants.h"
-#include "engine/search/connections/RunDays.h"
-#include "engine/search/connections/RunDeparture.h"
+#include "engine/search/connections/RunDepartures.h"
+#include "engine/search/connections/RunEvents.h"
 #include "engine/search/connections/RunLabels.h"
 #include "engine/search/connections/RunPathStore.h"
+#include "engine/search/connections/RunReach.h"
+#include "engine/search/connections/RunSelection.h"
+#include "engine/search/connections/RunTrips.h"
 #include "engine/search/connections/SearchRun.h"
-#include "engine/search/connections/StopDepartureIndex.h"
-#include "engine/search/connections/TripIdentity.h"
 #include "engine/search/results/SearchRequest.h"
 #include "engine/search/results/SearchResult.h"
 #include "platform/core/Types.h"
@@ -44,20 +49,21 @@ namespace trasovnik::searchrun {
 
 using Bucket = SearchBucket;
 
-class Searcher {
+class Searcher : private TripLocks {
 public:
     Searcher(cHledani& searcher, cSestava& set, RunPages& pages, SearchScratch& scratch)
         : searcher_(searcher),
           combination_(set.combination()),
           params_(set.parameters()),
-          scratch_(scratch),
           counters_(scratch.counters),
           buckets_(scratch.buckets),
           fromIndex_(scratch.fromIndex),
           toIndex_(scratch.toIndex),
-          labels_(pages),
+          departures_(scratch.counters),
+          events_(pages, scratch.counters, scratch.buckets, params_, trips_, *this),
+          reach_(combination_, params_, scratch, departures_, trips_),
+          selection_(combination_, scratch.counters),
           stopEntries_(pages),
-          tripEntries_(pages),
           nodes_(pages) {}
 
     RunOutcome run(const cZadaniHledani& request, bool nextOrPrevious, int currentMinute,
@@ -70,8 +76,8 @@ private:
     // stop to a To stop; when none can, the search has nothing to find.
     bool toReachable();
     // Whether a To stop can be reached in time by rides under the search's own rules, each
-    // taken more loosely than the search takes it (RunReachInTime); when none can, the search
-    // has nothing to find.
+    // taken more loosely than the search takes it; when none can, the search has nothing to
+    // find.
     bool toReachableInTime();
     bool advance(std::int32_t& b);
     void sendProgress(std::int32_t percent);
@@ -83,7 +89,6 @@ private:
     // Whether From entry k starts the search: its stop may be left from, and no earlier entry
     // names the same stop.
     bool seedsFrom(std::size_t k) const;
-    const std::vector<Departure>& departures(std::size_t tt, std::uint16_t stop);
     void processBucket(std::int32_t b);
     void processStopEntry(StopEntry* e, std::int32_t time);
     void processTripEntry(TripEntry* e, std::int32_t time);
@@ -101,69 +106,12 @@ private:
     // A label made for boarder `b` on departure `d` with values `v`, filed on `ev`.
     void boardLabel(const Boarder& b, const BoardedValues& v, const Departure& d, TripEntry& ev,
                     std::int32_t waited, std::int32_t walk, std::uint32_t sc);
-    // The departures of a stop on the days from minute `from` to before `limit` (relative to
-    // the run's start).
-    struct StopDays {
-        const StopDepartureIndex* index = nullptr;
-        std::span<const StopDepartureIndex::Group> groups;  // of the stop
-        std::int64_t firstDay = 0;
-        SmallDays days;
-    };
-    StopDays stopDays(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit);
-    // Calls `visit(call, place, departure)` (the index's call and the trip's place in its
-    // trips()) for the departures of group `group` (its place in the
-    // index's groups of the stop) of `s` from `from` to before `limit`, in the order the
-    // search takes them, until it returns false: only those of usable trips that run.
-    template <class Visit>
-    void forEachOfGroup(const StopDays& s, std::size_t group, std::int32_t from, std::int32_t limit,
-                        Visit&& visit) const;
-    // The first departure of call `c` of timetable `tt` from `from` to before `limit` (relative
-    // to the run's start) by a usable trip that runs, with its place in the index's trips(): the
-    // one the group's day lists hold first. Reads the stream and the running bits of its days
-    // without making a stop's lists, for stops the search itself may never reach.
-    // Whether the day lists of a stop from `from` to before `limit` are all made.
-    bool stopDaysMade(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit);
-    bool firstOfCall(std::size_t tt, const StopDepartureIndex::Call& c, std::int32_t from,
-                     std::int32_t limit, Departure& first, std::uint32_t& place);
-    static constexpr std::uint32_t kNoTrip = 0xFFFFFFFFu;
-    // A departure with its place among the departures of its stop and minute, and the minutes
-    // it rides to its trip's last stop.
-    struct TiedDeparture {
-        Departure d;
-        std::uint64_t tie;
-        std::int32_t ride;
-        bool operator<(const TiedDeparture& o) const {
-            return d.time != o.d.time ? d.time < o.d.time : tie < o.tie;
-        }
-    };
-    // Every usable departure that runs at a stop from `from` to before `limit`, by time.
-    void allDepartures(std::size_t tt, std::uint16_t stop, std::int32_t from, std::int32_t limit,
-                       std::vector<TiedDeparture>& out);
-    // The departures a transfer from a stop reaches at one stop: per group its first one from
-    // `earliest` on and those that overtake it (not `excludeTrip` of `fromTt`, the trip just
-    // left), by time.
-    void gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
-                        std::size_t fromTt, std::uint32_t excludeTrip, std::vector<Departure>& out);
-    // The departures gatherBoarding finds from `earliest` on at a stop, with no trip left out,
-    // gathered once in the run: every stop entry that reaches the stop after the same
-    // departure and no later than the next one meets the same ones.
-    std::span<const Departure> boardingAt(std::size_t tt, std::uint16_t stop,
-                                          std::int32_t earliest);
-    // The minute of the first departure of a usable trip that runs at a stop from `earliest`
-    // on within the run's window; the window's end (or `earliest`, when later) if none.
-    std::int32_t nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest);
-    struct GatheredRange {
-        std::uint32_t begin, end;  // range of gatheredDepartures_
-        bool known;                // false for a key not yet gathered
-    };
-    // Departures boardingAt keeps before it starts anew (1 MB of them).
-    static constexpr std::size_t kGatheredLimit = 1 << 16;
     struct TransferTarget {
         std::size_t tt;
         std::uint16_t stop;
         std::uint8_t walk;         // minutes walked to the stop of the departures
-        std::uint32_t begin, end;  // range of transferDepartures_, or of gatheredDepartures_
-        bool gathered;             // ... when boardingAt's departures serve as they are
+        std::uint32_t begin, end;  // range of transferDepartures_, or of departures_.gathered()
+        bool gathered;             // ... when gathered departures serve as they are
     };
     struct TransferKey {
         std::int32_t tripDay;
@@ -178,26 +126,6 @@ private:
     void boardTarget(const TransferTarget& t, const Boarder* row, std::size_t count,
                      const Boarder& all, std::int32_t time, std::int32_t safe,
                      BoardingTally& tally);
-    // The event of a trip at a position on a trip day, made when new; null when `time` lies
-    // outside the run's window.
-    TripEntry* eventAt(std::size_t tt, std::uint32_t trip, std::uint8_t position,
-                       std::int32_t tripDay, std::int32_t time);
-    // Files label `l` on its event, pruned against the labels waiting there (released when
-    // they turn it away).
-    void addToEvent(Label* l, std::size_t tt, std::uint32_t trip, std::uint8_t position,
-                    std::int32_t tripDay, std::int32_t time);
-    // The same for a label not yet made: made only when it is not turned away at once.
-    void board(TripEntry& e, const Label& n, std::int32_t time);
-    LabelValues valuesOf(const Label& l, std::size_t tt, std::int32_t time) const;
-    void file(TripEntry& e, Label* l, const LabelValues& v, std::int32_t time);
-    // The same on an event whose trip may not (kGuarded) or may be ridden within one stop
-    // group.
-    template <bool kGuarded>
-    void fileOn(TripEntry& e, Label* l, const LabelValues& v, std::int32_t time);
-    // Makes the lowest-ranked waiting label the event's best again.
-    void chooseBest(TripEntry& e);
-    std::int32_t labelRank(const Label& l, std::size_t tt, std::int32_t time) const;
-    void releaseList(Label* l);
     void offer(const Label& l, const StopEntry& e, std::int32_t time);
     // Adds an accepted candidate to the found ones (unless an earlier one rides the same trips
     // and ranks no worse) and selects again.
@@ -205,48 +133,9 @@ private:
     // Offers the walk from the From place to the To place when a walking link joins them.
     void offerWalk();
     BuiltConnection buildWalk(const Candidate& c, const cZadaniHledani& realRequest) const;
-    bool accepted(const Journey& j) const;
-    void select();
-    std::int32_t collectedWithinStandard() const;
     std::unique_ptr<cVysledekHledani> buildResult(const cZadaniHledani& realRequest);
     BuiltConnection buildConnection(const Candidate& c);
 
-    // Trip access in the direction of the search: positions, times and rights of a mirrored
-    // trip are those of the real trip run backwards on mirrored minutes.
-    const cSpoje& trips(std::size_t tt) const {
-        if (tt >= tripTables_.size()) {
-            raiseEngine(ENGINE_EXC_INDEX);
-        }
-        return *tripTables_[tt];
-    }
-    std::size_t realPosition(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        return mirrored_ ? trips(tt).stopCount(t) - 1 - q : q;
-    }
-    int departureTau(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        const cSpoje& s = trips(tt);
-        return mirrored_ ? kLastMinuteOfDay - s.arrivalTime(t, s.stopCount(t) - 1 - q)
-                         : s.departureTime(t, q);
-    }
-    int arrivalTau(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        const cSpoje& s = trips(tt);
-        return mirrored_ ? kLastMinuteOfDay - s.departureTime(t, s.stopCount(t) - 1 - q)
-                         : s.arrivalTime(t, q);
-    }
-    bool mayBoard(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        const cSpoje& s = trips(tt);
-        return mirrored_ ? s.canAlight(t, s.stopCount(t) - 1 - q) : s.canBoard(t, q);
-    }
-    bool mayAlight(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        const cSpoje& s = trips(tt);
-        return mirrored_ ? s.canBoard(t, s.stopCount(t) - 1 - q) : s.canAlight(t, q);
-    }
-    std::uint16_t stopOf(std::size_t tt, std::uint32_t t, std::size_t q) const {
-        return trips(tt).stopAt(t, realPosition(tt, t, q));
-    }
-    std::int32_t relative(std::int32_t searchDay, int tau) const {
-        return static_cast<std::int32_t>(static_cast<std::int64_t>(searchDay) * kMinutesPerDay +
-                                         tau - base_);
-    }
     std::uint32_t& stopFlags(std::size_t tt, std::size_t stop) {
         return params_.record(tt).stopFlags.at(stop);
     }
@@ -260,15 +149,22 @@ private:
     cHledani& searcher_;
     cJizdniRadySestavy& combination_;
     cParametryHledani& params_;
-    SearchScratch& scratch_;
     SearchCounters& counters_;
     std::vector<Bucket>& buckets_;
     // Per timetable and stop: the position of the stop in the From (To) list, or -1.
     std::vector<std::vector<std::int32_t>>& fromIndex_;
     std::vector<std::vector<std::int32_t>>& toIndex_;
-    RecordPool<Label> labels_;
+    // The trips in the run's direction.
+    RunTrips trips_;
+    // The departures the run meets at a stop.
+    RunDepartures departures_;
+    // The trip events and the labels filed on them.
+    RunEvents events_;
+    // The checks that a To stop can be reached.
+    RunReach reach_;
+    // The candidates found and the connections selected of them.
+    RunSelection selection_;
     RecordPool<StopEntry> stopEntries_;
-    RecordPool<TripEntry> tripEntries_;
     RecordPool<PathNode> nodes_;
 
     platform::WindowHandle window_ = platform::kNullWindow;
@@ -285,21 +181,11 @@ private:
     std::int32_t standardWindow_ = 0;
     std::int32_t maximumWindow_ = 0;
     std::int32_t endRel_ = 0;
-    std::int32_t wanted_ = 0;
     std::int32_t lastPercent_ = 0;
     std::int32_t progressStep_ = 1;
     std::int32_t nextProgress_ = 1;
 
-    EventTable<TripEntry*> events_;
     std::vector<const PathNode*> origins_;
-    std::vector<const StopDepartureIndex*> index_;  // per timetable, in the run's direction
-    // The departures of the days the run reaches, per timetable.
-    RunDays days_;
-    std::vector<const cSpoje*> tripTables_;         // per timetable
-    // Departures of the From stops over the run's window.
-    cOdjezdyHledani fromDepartures_;
-    // Working lists of gatherBoarding.
-    std::vector<TiedDeparture> boardingFound_;
     // The departures of the transfers from the stop entry last met.
     TransferKey transferKey_{};
     bool transferKeyValid_ = false;
@@ -312,12 +198,8 @@ private:
     std::vector<Label> changeBases_;
     // The labels that change, and the same with the walk to the target being boarded.
     std::vector<Boarder> boarders_, walkedBoarders_;
-    // What boardingAt gathered, by timetable, stop and the minute of the stop's next departure.
-    EventTable<GatheredRange> gathered_;
-    std::vector<Departure> gatheredDepartures_;
-    std::vector<TripEntry*> gatheredEvents_;  // the event of each, once found
-
-    cStavHledani found_;
+    // The event of each departure that departures_ gathered, once found.
+    std::vector<TripEntry*> gatheredEvents_;
 
     // The judging of a candidate's path, made on first use in the run.
     PathRules& rules();
@@ -325,10 +207,9 @@ private:
     void setPath(Candidate& c, const CandidatePath& path);
     bool tidy(Candidate& c);
     bool mayLeave(const Label& l, const StopEntry& e);
-    bool lockedOnTrip(const Label& l, std::size_t tt, std::uint32_t trip, std::size_t position);
-    bool sameTrips(const Candidate& a, const Candidate& b);
+    bool lockedOnTrip(const Label& l, std::size_t tt, std::uint32_t trip,
+                      std::size_t position) override;
     std::optional<PathRules> rules_;
-    std::optional<TripIdentity> identity_;
 };
 
 }  // namespace trasovnik::searchrun

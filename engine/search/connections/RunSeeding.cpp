@@ -5,22 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/search/connections/RunDepartures.h"
-
 namespace trasovnik::searchrun {
-
-const std::vector<Departure>& Searcher::departures(std::size_t tt, std::uint16_t stop) {
-    return fromDepartures_.of(tt, stop, [&] {
-        std::vector<TiedDeparture> tied;
-        allDepartures(tt, stop, 0, endRel_, tied);
-        std::vector<Departure> list;
-        list.reserve(tied.size());
-        for (const TiedDeparture& t : tied) {
-            list.push_back(t.d);
-        }
-        return list;
-    });
-}
 
 bool Searcher::seededAt(std::int32_t fromIndex, std::int32_t time) const {
     const std::int32_t walk = work_.from.at(static_cast<std::size_t>(fromIndex)).walkMinutes;
@@ -30,7 +15,8 @@ bool Searcher::seededAt(std::int32_t fromIndex, std::int32_t time) const {
 bool Searcher::seedsFrom(std::size_t k) const {
     const cZastavkaZadani& c = work_.from[k];
     const auto tt = static_cast<std::size_t>(c.timetable);
-    return (stopFlagsOf(tt, c.stop) & kStopFrom) != 0 && fromIndex_[tt][c.stop] == static_cast<std::int32_t>(k);
+    return (stopFlagsOf(tt, c.stop) & kStopFrom) != 0 &&
+           fromIndex_[tt][c.stop] == static_cast<std::int32_t>(k);
 }
 
 void Searcher::seed(std::int32_t b) {
@@ -56,8 +42,8 @@ void Searcher::seed(std::int32_t b) {
                           c.walkMinutes};
             origins_[k] = o;
         }
-        const cSpoje& s = trips(tt);
-        const std::vector<Departure>& deps = departures(tt, c.stop);
+        const cSpoje& s = trips_.of(tt);
+        const std::vector<Departure>& deps = departures_.fromStop(tt, c.stop);
         const std::int32_t lo = b + c.walkMinutes;
         // Journeys that leave the From place after the standard window are never part of the
         // result; seeding them would only let them crowd out journeys that are.
@@ -87,12 +73,12 @@ void Searcher::seed(std::int32_t b) {
             const bool groupGuarded = s.trip(d.trip).noRideWithinGroup();
             for (std::size_t q = d.position + 1;
                  !groupGuarded && q < n && others < kMaxThirdStop && !skip; ++q) {
-                const std::int32_t fi = fromIndex_[tt][stopOf(tt, d.trip, q)];
+                const std::int32_t fi = fromIndex_[tt][trips_.stopOf(tt, d.trip, q)];
                 if (fi >= 0 && fi < static_cast<std::int32_t>(k) && q + 1 < n &&
-                    mayBoard(tt, d.trip, q) &&
-                    seededAt(fi, relative(d.tripDay, departureTau(tt, d.trip, q)))) {
+                    trips_.mayBoard(tt, d.trip, q) &&
+                    seededAt(fi, trips_.relative(d.tripDay, trips_.departureTau(tt, d.trip, q)))) {
                     skip = true;
-                } else if (mayAlight(tt, d.trip, q)) {
+                } else if (trips_.mayAlight(tt, d.trip, q)) {
                     break;
                 } else if (fi < 0) {
                     ++others;
@@ -100,23 +86,24 @@ void Searcher::seed(std::int32_t b) {
             }
             others = 0;
             for (std::size_t q = d.position; q-- > 0 && others < kMaxThirdStop && !skip;) {
-                const std::int32_t fi = fromIndex_[tt][stopOf(tt, d.trip, q)];
+                const std::int32_t fi = fromIndex_[tt][trips_.stopOf(tt, d.trip, q)];
                 if (fi < 0) {
                     ++others;
-                } else if (fi < static_cast<std::int32_t>(k) && mayBoard(tt, d.trip, q) &&
+                } else if (fi < static_cast<std::int32_t>(k) && trips_.mayBoard(tt, d.trip, q) &&
                            work_.from[static_cast<std::size_t>(fi)].walkMinutes <= c.walkMinutes) {
                     // The traveller could have boarded there instead, walk included. Not where
                     // more walking leads: that journey would walk away from this stop and ride
                     // back through it.
                     skip = nextOrPrevious_ ||
-                           seededAt(fi, relative(d.tripDay, departureTau(tt, d.trip, q)));
+                           seededAt(fi,
+                                    trips_.relative(d.tripDay, trips_.departureTau(tt, d.trip, q)));
                 }
             }
             if (skip) {
                 continue;
             }
             ++counters_.labelsMade;
-            Label* l = labels_.make();
+            Label* l = events_.makeLabel();
             l->node = origins_[k];
             l->start = static_cast<std::int16_t>(d.time - c.walkMinutes);
             l->walking = c.walkMinutes;
@@ -125,7 +112,7 @@ void Searcher::seed(std::int32_t b) {
             if ((params_.record(tt).tripFlags[d.trip] & kTripScNote) != 0) {
                 l->flags |= kFlagSc;
             }
-            addToEvent(l, tt, d.trip, d.position, d.tripDay, d.time);
+            events_.addToEvent(l, tt, d.trip, d.position, d.tripDay, d.time);
         }
     }
 }

@@ -1,40 +1,36 @@
 // Acceptance and selection of a search run: whether a journey can still be offered against the
-// candidates found, the offer of a journey that reaches a To stop, and the choice of the
-// connections to show by the ranking rules.
+// candidates found, the admission of a candidate, and the choice of the connections to show by
+// the ranking rules.
 
-#include "engine/search/connections/RunSearcher.h"
+#include "engine/search/connections/RunSelection.h"
 
 #include <algorithm>
 #include <cstdlib>
 
 #include "engine/search/connections/Ranking.h"
-#include "platform/core/MessageIds.h"
-#include "platform/core/MessageLoop.h"
 
 namespace trasovnik::searchrun {
 
-bool Searcher::accepted(const Journey& j) const {
+bool RunSelection::accepted(const Journey& j) const {
     if (j.g == 0 && j.m == 0) {
         return true;
     }
     if (j.m + j.h == 0) {
         return true;
     }
-    const std::int64_t r10 = 10LL * j.rank;
     for (const std::size_t i : found_.byStart) {
         const Candidate& c = found_.candidates[i];
         if (c.start + c.cls < j.start) {
             break;
         }
-        if (j.o >= c.o && j.h >= c.h && ((j.l >= c.l && j.m + 4 >= c.m) || 12LL * c.rank < r10) &&
-            flagConditions(j, c)) {
+        if (outdoneBy(j, c)) {
             return false;
         }
     }
     return true;
 }
 
-std::int32_t Searcher::collectedWithinStandard() const {
+std::int32_t RunSelection::collectedWithinStandard() const {
     std::int32_t n = 0;
     for (const std::size_t i : found_.selected) {
         if (found_.candidates[i].start <= standardWindow_) {
@@ -44,7 +40,7 @@ std::int32_t Searcher::collectedWithinStandard() const {
     return n;
 }
 
-void Searcher::select() {
+void RunSelection::select() {
     found_.selected.clear();
     found_.bound = -1;
     std::int32_t latestStart = 0;
@@ -61,9 +57,7 @@ void Searcher::select() {
             if (!near) {
                 continue;
             }
-            if (p.m + p.h != 0 && p.o >= q.o && p.h >= q.h &&
-                ((p.l >= q.l && p.m + 4 >= q.m) || 12LL * q.rank < 10LL * p.rank) &&
-                flagConditions(pj, q)) {
+            if (p.m + p.h != 0 && outdoneBy(pj, q)) {
                 keep = false;
                 break;
             }
@@ -103,85 +97,7 @@ void Searcher::select() {
     }
 }
 
-void Searcher::offer(const Label& l, const StopEntry& e, std::int32_t time) {
-    ++counters_.candidatesOffered;
-    const std::size_t tt = e.tt;
-    const std::uint32_t f = stopFlagsOf(tt, e.stop);
-    if ((l.flags & kFlagVia) == 0 && (f & kStopVia) == 0) {
-        return;
-    }
-    if (l.node == nullptr || l.node->kind != PathNode::kBoard) {
-        return;
-    }
-    const std::int32_t toIndex = toIndex_[tt][e.stop];
-    if (toIndex < 0) {
-        return;
-    }
-    const cZastavkaZadani& to = work_.to[static_cast<std::size_t>(toIndex)];
-    Candidate c;
-    c.node = l.node;
-    c.alightPosition = e.position;
-    c.toIndex = toIndex;
-    c.start = l.start;
-    c.arrival = time + to.walkMinutes;
-    c.o = c.arrival - c.start;
-    c.g = l.transfers;
-    c.h = l.penalty;
-    c.l = l.shortfall;
-    c.m = std::min(255, l.walking + to.walkMinutes);
-    c.sc = (l.flags & kFlagSc) != 0;
-    c.bus = (l.flags & kFlagBus) != 0;
-    c.rank = rankOf(c.o, c.g, c.h, c.l, c.m);
-    c.cls = classOf(c.o);
-    const Journey j{c.start, c.o, c.g, c.h, c.l, c.m, c.rank, c.sc, c.bus};
-    if (!accepted(j)) {
-        return;
-    }
-    // The tidied journey must pass again with its final values.
-    if (!tidy(c) || !accepted(Journey{c.start, c.o, c.g, c.h, c.l, c.m, c.rank, c.sc, c.bus})) {
-        return;
-    }
-    if (!hasVia_ && rules().passesAStopTwice(pathOf(c))) {
-        return;  // a via place may lie on the way out and back
-    }
-    // Leg signature, re-boarding and slots, last leg first.
-    const PathNode* firstBoard = nullptr;
-    for (const PathNode* b = c.node; b != nullptr && b->kind == PathNode::kBoard;) {
-        c.trips.push_back(RiddenTrip{b->tt, b->trip, b->tripDay});
-        firstBoard = b;
-        const PathNode* a = b->parent;
-        if (a == nullptr || a->kind != PathNode::kAlight) {
-            break;
-        }
-        const PathNode* prev = a->parent;
-        if (prev != nullptr && prev->tt == b->tt && prev->trip == b->trip &&
-            prev->tripDay == b->tripDay && a->position == b->position) {
-            return;  // left a trip and boarded it again where it was left
-        }
-        b = prev;
-    }
-    auto slotOf = [](const PathNode* b) {
-        return (static_cast<std::uint64_t>(b->tt) << 56) ^
-               (static_cast<std::uint64_t>(b->trip) << 24) ^
-               (static_cast<std::uint64_t>(b->position) << 16) ^
-               static_cast<std::uint64_t>(static_cast<std::uint16_t>(b->tripDay));
-    };
-    c.lastSlot = slotOf(c.node);
-    c.firstSlot = slotOf(firstBoard);
-    {
-        // Stops ridden on the first leg: up to its alighting, or the end for a direct trip.
-        std::int32_t alightPos = c.alightPosition;
-        for (const PathNode* b = c.node; b != firstBoard;) {
-            const PathNode* a = b->parent;
-            alightPos = a->position;
-            b = a->parent;
-        }
-        c.firstStops = alightPos - firstBoard->position;
-    }
-    admit(std::move(c));
-}
-
-void Searcher::admit(Candidate c) {
+bool RunSelection::admit(Candidate c) {
     // The same trips ridden by an earlier candidate: keep the better-ranked one.
     for (std::size_t i = 0; i < found_.candidates.size(); ++i) {
         Candidate& other = found_.candidates[i];
@@ -189,7 +105,7 @@ void Searcher::admit(Candidate c) {
             continue;
         }
         if (c.rank >= other.rank) {
-            return;
+            return false;
         }
         other.alive = false;
         std::erase(found_.byRank, i);
@@ -208,12 +124,24 @@ void Searcher::admit(Candidate c) {
         [&](std::int32_t s, std::size_t i) { return s > found_.candidates[i].start; });
     found_.byStart.insert(startPos, index);
     select();
-    if (!firstFoundSent_ && collectedWithinStandard() >= 1) {
-        firstFoundSent_ = true;
-        platform::sendMessage(window_, platform::WM_ENGINE_FIRST_FOUND);
+    return true;
+}
+
+bool RunSelection::sameTrips(const Candidate& a, const Candidate& b) {
+    if (a.trips.size() != b.trips.size()) {
+        return false;
     }
-    const std::int32_t sel = static_cast<std::int32_t>(found_.selected.size());
-    sendProgress(std::min(sel, wanted_) * 100 / std::max(wanted_, 1));
+    if (!identity_) {
+        identity_.emplace(combination_);
+    }
+    for (std::size_t i = 0; i < a.trips.size(); ++i) {
+        const RiddenTrip& x = a.trips[i];
+        const RiddenTrip& y = b.trips[i];
+        if (x.tripDay != y.tripDay || !identity_->same(x.tt, x.trip, y.tt, y.trip)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace trasovnik::searchrun

@@ -15,10 +15,11 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     }
     work_ = request;
     mirrored_ = request.arrival != 0;
-    tripTables_.clear();
+    std::vector<const cSpoje*> tables;
     for (std::size_t tt = 0; tt < combination_.count(); ++tt) {
-        tripTables_.push_back(&combination_.timetable(tt).trips);
+        tables.push_back(&combination_.timetable(tt).trips);
     }
+    trips_.setTables(std::move(tables), mirrored_);
     std::int32_t minute = work_.minute;
     std::int32_t day = work_.day;
     if (mirrored_) {
@@ -42,10 +43,11 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     startMinute_ = minute;
     startDay_ = day;
     base_ = static_cast<std::int64_t>(day) * kMinutesPerDay + minute;
+    trips_.setStart(base_);
 
     bool valid = false;
     for (std::size_t tt = 0; tt < combination_.count() && !valid; ++tt) {
-        const cKalendare& c = trips(tt).calendars();
+        const cKalendare& c = trips_.of(tt).calendars();
         std::int32_t lo = c.firstDay(), hi = c.lastDay();
         if (mirrored_) {
             lo = kMirrorDay - c.lastDay();
@@ -58,10 +60,12 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     }
 
     params_.prepare();
-    wanted_ = params_.wantedConnections();
+    const std::int32_t wanted = params_.wantedConnections();
     standardWindow_ = params_.standardWindow();
     maximumWindow_ = params_.maximumWindow();
     endRel_ = maximumWindow_;
+    departures_.setWindow(base_, endRel_);
+    events_.setEnd(endRel_);
     hasVia_ = !work_.via.empty();
 
     if (mirrored_ && !nextOrPrevious_) {
@@ -74,6 +78,7 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
                 std::max<std::int64_t>(15, std::min<std::int64_t>(standardWindow_, now - t)));
         }
     }
+    selection_.setUp(wanted, standardWindow_);
     progressStep_ = std::max(standardWindow_ / 20, 1);
     nextProgress_ = progressStep_;
 
@@ -81,19 +86,18 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
     const std::size_t n = combination_.count();
     fromIndex_.resize(n);
     toIndex_.resize(n);
-    index_.assign(n, nullptr);
     for (std::size_t tt = 0; tt < n; ++tt) {
         for (std::uint32_t& f : params_.record(tt).stopFlags) {
             f &= ~kStopRequestBits;
         }
         fromIndex_[tt].assign(combination_.stopCount(tt), -1);
         toIndex_[tt].assign(combination_.stopCount(tt), -1);
-        index_[tt] = &searchTablesOf(combination_.loaded(tt)).departures(mirrored_);
+        departures_.setIndex(tt, n, searchTablesOf(combination_.loaded(tt)).departures(mirrored_));
     }
     // The departures of each day come from the file's days kept for the same usable trips.
     for (std::size_t tt = 0; tt < n; ++tt) {
-        days_.setFile(tt, searchTablesOf(combination_.loaded(tt)).days(mirrored_),
-                      params_.record(tt).tripFlags, kTripUsable, trips(tt).tripCount());
+        departures_.setDays(tt, searchTablesOf(combination_.loaded(tt)).days(mirrored_),
+                            params_.record(tt).tripFlags, kTripUsable, trips_.of(tt).tripCount());
     }
 
     // Marks one list; returns the number of stops marked.

@@ -57,7 +57,7 @@ void Searcher::offerWalk() {
     c.bus = combination_.timetable(static_cast<std::size_t>(from.timetable)).header.notBusFlag == 0;
     c.rank = rankOf(c.o, c.g, c.h, c.l, c.m);
     c.cls = kNoClass;
-    if (accepted(Journey{c.start, c.o, c.g, c.h, c.l, c.m, c.rank, c.sc, c.bus})) {
+    if (selection_.accepted(Journey{c.start, c.o, c.g, c.h, c.l, c.m, c.rank, c.sc, c.bus})) {
         admit(std::move(c));
     }
 }

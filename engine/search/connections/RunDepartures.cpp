@@ -1,0 +1,205 @@
+// The departures a search run meets at a stop: those of the From stops for seeding, those a
+// transfer reaches, and the first ones of a stream for the reach check.
+
+#include "engine/search/connections/RunDepartures.h"
+
+#include <algorithm>
+
+namespace trasovnik::searchrun {
+
+const std::vector<Departure>& RunDepartures::fromStop(std::size_t tt, std::uint16_t stop) {
+    return fromDepartures_.of(tt, stop, [&] {
+        std::vector<TiedDeparture> tied;
+        allDepartures(tt, stop, 0, end_, tied);
+        std::vector<Departure> list;
+        list.reserve(tied.size());
+        for (const TiedDeparture& t : tied) {
+            list.push_back(t.d);
+        }
+        return list;
+    });
+}
+
+bool RunDepartures::stopDaysMade(std::size_t tt, std::uint16_t stop, std::int32_t from,
+                                 std::int32_t limit) {
+    if (from >= limit) {
+        return true;
+    }
+    const std::int64_t lastDay = floorDiv(base_ + limit - 1, kMinutesPerDay);
+    for (std::int64_t day = floorDiv(base_ + from, kMinutesPerDay); day <= lastDay; ++day) {
+        if (!days_.of(tt, day).made(stop)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RunDepartures::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& c,
+                                std::int32_t from, std::int32_t limit, Departure& first,
+                                std::uint32_t& place) {
+    if (from >= limit) {
+        return false;
+    }
+    const StopDepartureIndex& index = *index_[tt];
+    const std::vector<std::int16_t>& keys = index.keys();
+    const std::vector<std::uint32_t>& tripList = index.trips();
+    // A trip of the stream that starts on day D departs at D × 1440 + offset + key, the run's
+    // minute `time` at base_ + time. Within a day's list the departures come by minute, then by
+    // the stop's order of departures at one minute; the first of the call is the least of both.
+    const std::int64_t firstDay = floorDiv(base_ + from - index.lastMinute(c), kMinutesPerDay);
+    const std::int64_t lastDay = floorDiv(base_ + limit - 1 - index.firstMinute(c), kMinutesPerDay);
+    bool found = false;
+    std::int64_t bestTime = 0;
+    std::uint64_t bestTie = 0;
+    for (std::int64_t d = firstDay; d <= lastDay; ++d) {
+        const std::int64_t start = d * kMinutesPerDay + c.offset - base_;  // time of key 0
+        if (found && start + keys[c.begin] > bestTime) {
+            break;  // the days after it depart later still
+        }
+        const auto tripDay = static_cast<std::int32_t>(d);
+        const auto end = keys.begin() + c.end;
+        auto it = std::lower_bound(keys.begin() + c.begin, end, from - start,
+                                   [](std::int16_t k, std::int64_t v) { return k < v; });
+        for (; it != end; ++it) {
+            const std::int64_t time = start + *it;
+            if (time >= limit || (found && time > bestTime)) {
+                break;
+            }
+            const auto at = static_cast<std::uint32_t>(it - keys.begin());
+            const std::uint32_t trip = tripList[at];
+            // A departure belongs to the list of the day it leaves on.
+            if (!days_.of(tt, floorDiv(base_ + time, kMinutesPerDay)).running(trip, tripDay)) {
+                continue;
+            }
+            const std::uint64_t tie = index.tieOf(c, at);
+            if (!found || time < bestTime || tie < bestTie) {
+                found = true;
+                bestTime = time;
+                bestTie = tie;
+                first = Departure{static_cast<std::int32_t>(time), trip, tripDay, c.position};
+                place = at;
+            }
+        }
+    }
+    return found;
+}
+
+void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
+                                   std::size_t fromTt, std::uint32_t excludeTrip,
+                                   std::vector<Departure>& out) {
+    // However long the wait, a departure within the run's window may be the only way on.
+    const std::int32_t limit = end_;
+    if (earliest >= limit) {
+        return;
+    }
+    // Per group of the stop (trips over the same stops in the same direction), its first
+    // departure from `earliest` on, and each later one that reaches the trip's last stop sooner
+    // than those taken (it overtakes them), in the order of the stop's departures (the
+    // journeys' pruning may depend on that order). The day lists hold only the departures that
+    // run and may be used, in that order.
+    const StopDepartureIndex& index = *index_[tt];
+    const std::uint32_t exclude = tt == fromTt ? excludeTrip : kNoTrip;
+    std::vector<TiedDeparture>& found = boardingFound_;
+    found.clear();
+    const std::span<const StopDepartureIndex::Group> groups = index.groupsAt(stop);
+    const StopDays days = stopDays(tt, stop, earliest, limit);
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        const std::int32_t spread = groups[k].rideSpread;
+        bool taken = false;
+        std::int32_t until = limit, soonest = 0;
+        forEachOfGroup(
+            days, k, earliest, limit,
+            [&](const StopDepartureIndex::Call& c, std::uint32_t place, const Departure& d) {
+                if (d.trip == exclude) {
+                    return true;
+                }
+                const std::int32_t ride = c.ride;
+                if (!taken) {
+                    taken = true;
+                    found.push_back(TiedDeparture{d, index.tieOf(c, place), ride});
+                    // From this minute on no departure can overtake the first; with
+                    // no spread, none can at all.
+                    until = std::min(limit, d.time + spread);
+                    soonest = d.time + ride;
+                    return spread != 0;
+                }
+                if (d.time >= until || d.time >= soonest) {
+                    return false;
+                }
+                if (d.time + ride < soonest) {
+                    soonest = d.time + ride;
+                    found.push_back(TiedDeparture{d, index.tieOf(c, place), ride});
+                }
+                return true;
+            });
+    }
+    if (found.size() > 1) {
+        std::sort(found.begin(), found.end());
+    }
+    for (const TiedDeparture& t : found) {
+        out.push_back(t.d);
+    }
+}
+
+void RunDepartures::allDepartures(std::size_t tt, std::uint16_t stop, std::int32_t from,
+                                  std::int32_t limit, std::vector<TiedDeparture>& out) {
+    const StopDepartureIndex& index = *index_[tt];
+    const std::size_t groups = index.groupsAt(stop).size();
+    const StopDays days = stopDays(tt, stop, from, limit);
+    for (std::size_t k = 0; k < groups; ++k) {
+        forEachOfGroup(
+            days, k, from, limit,
+            [&](const StopDepartureIndex::Call& c, std::uint32_t place, const Departure& d) {
+                out.push_back(TiedDeparture{d, index.tieOf(c, place), c.ride});
+                return true;
+            });
+    }
+    std::sort(out.begin(), out.end());
+}
+
+std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop,
+                                          std::int32_t earliest) {
+    const StopDays s = stopDays(tt, stop, earliest, end_);
+    for (std::size_t i = 0; i < s.days.size(); ++i) {
+        const std::span<const std::int16_t> minutes = s.days[i].minutes();
+        const std::int64_t dayBase =
+            (s.firstDay + static_cast<std::int64_t>(i)) * kMinutesPerDay - base_;
+        const auto it = std::lower_bound(minutes.begin(), minutes.end(), earliest - dayBase);
+        if (it != minutes.end()) {
+            return static_cast<std::int32_t>(std::min<std::int64_t>(dayBase + *it, end_));
+        }
+    }
+    return std::max(earliest, end_);
+}
+
+std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16_t stop,
+                                                     std::int32_t earliest, bool& gatheredNow) {
+    // Whoever reaches the stop before its next departure meets the same departures as one
+    // who reaches it just in time for that one: they are gathered once, under its minute.
+    const std::int32_t next = nextDeparture(tt, stop, earliest);
+    const std::uint64_t key = (static_cast<std::uint64_t>(tt) << 48) |
+                              (static_cast<std::uint64_t>(stop) << 32) |
+                              static_cast<std::uint32_t>(next);
+    GatheredRange& range = gathered_.find(key);
+    gatheredNow = !range.known;
+    if (!range.known) {
+        range.known = true;
+        range.begin = static_cast<std::uint32_t>(gatheredDepartures_.size());
+        gatherBoarding(tt, stop, next, tt, kNoTrip, gatheredDepartures_);
+        range.end = static_cast<std::uint32_t>(gatheredDepartures_.size());
+        ++counters_.gathers;
+        counters_.departuresGathered += range.end - range.begin;
+    }
+    return {gatheredDepartures_.data() + range.begin, gatheredDepartures_.data() + range.end};
+}
+
+bool RunDepartures::forgetOldGathered() {
+    if (gatheredDepartures_.size() <= kGatheredLimit) {
+        return false;
+    }
+    gathered_.clear();
+    gatheredDepartures_.clear();
+    return true;
+}
+
+}  // namespace trasovnik::searchrun
