@@ -11,7 +11,8 @@ namespace bench {
 // Sorts `micros` and sets "<prefix>p50_us" and "<prefix>p99_us"; nothing when it is empty.
 inline void reportPercentiles(benchmark::State& state, std::vector<double>& micros,
                               const std::string& prefix = "") {
-    if (micros.empty()) return;
+    if (micros.empty())
+        return;
     std::sort(micros.begin(), micros.end());
     state.counters[prefix + "p50_us"] = micros[micros.size() / 2];
     state.counters[prefix + "p99_us"] = micros[micros.size() * 99 / 100];

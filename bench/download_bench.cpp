@@ -25,7 +25,8 @@ constexpr std::size_t kTimetableBytes = 30u * 1024u * 1024u;
 
 std::string timetableBytes() {
     std::string bytes(kTimetableBytes, '\0');
-    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131 + (i >> 12));
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 131 + (i >> 12));
     bytes.replace(0, 4, "\x27\xBC\x86\xAA");
     return bytes;
 }
@@ -72,7 +73,8 @@ void BM_Download30MB(benchmark::State& state) {
     platform::services::FakeConnectivity network;
     std::atomic<bool> cancel{false};
     DownloadServices services{*http, network, cancel, {}};
-    const DownloadJob job = bigJob(site, static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
+    const DownloadJob job =
+        bigJob(site, static_cast<std::size_t>(state.range(0)), state.range(1) != 0);
     QuietReporter reporter;
     for (auto _ : state) {
         if (runDownloadJob(job, services, reporter) != static_cast<std::int64_t>(kTimetableBytes)) {
@@ -96,7 +98,8 @@ class CancellingReporter final : public QuietReporter {
 public:
     explicit CancellingReporter(std::atomic<bool>& cancel) : cancel_(cancel) {}
     void progress(int percent) override {
-        if (cancel_) ++progressAfterCancel;
+        if (cancel_)
+            ++progressAfterCancel;
         if (percent >= 10 && !cancel_) {
             cancelledAt = std::chrono::steady_clock::now();
             cancel_ = true;
@@ -122,7 +125,9 @@ void BM_CancelLatency(benchmark::State& state) {
             state.SkipWithError("not cancelled");
             break;
         }
-        latencyUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - reporter.cancelledAt).count();
+        latencyUs += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() -
+                                                               reporter.cancelledAt)
+                         .count();
         lateBlocks += reporter.progressAfterCancel;
     }
     state.counters["us_to_return"] = latencyUs / static_cast<double>(state.iterations());

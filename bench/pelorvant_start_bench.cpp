@@ -37,7 +37,8 @@ using namespace pelorvant;
 struct Folders {
     Folders() {
         std::string pattern = (fs::temp_directory_path() / "startbench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) root = pattern;
+        if (::mkdtemp(pattern.data()) != nullptr)
+            root = pattern;
         const fs::path build = getProgramFolder().parent_path();
         fs::create_directories(root / "data");
         fs::copy_file(build / "data" / "sample.jz", root / "data" / "sample.jz");
@@ -61,7 +62,8 @@ ProgramOptions optionsFor(const Folders& folders) {
 
 void invalidateTree(platform::WindowHandle window) {
     platform::ui::invalidateRect(window);
-    for (platform::WindowHandle child : platform::ui::getChildren(window)) invalidateTree(child);
+    for (platform::WindowHandle child : platform::ui::getChildren(window))
+        invalidateTree(child);
 }
 
 struct Running {
@@ -98,7 +100,8 @@ void BM_StartToPaintedSetChoice(benchmark::State& state) {
         program.emplace(folders);
         platform::ui::composeScreen(screen);
         benchmark::DoNotOptimize(screen.width());
-        if (!program->ok || program->steps.frame()->host().activePage()->currentViewId != kViewSetChoice) {
+        if (!program->ok ||
+            program->steps.frame()->host().activePage()->currentViewId != kViewSetChoice) {
             state.SkipWithError("the program did not reach the set choice");
             break;
         }

@@ -49,7 +49,8 @@ public:
 // screen.
 struct Fixture {
     Fixture() : kit("480x640") {
-        folder = std::filesystem::temp_directory_path() / ("results-bench-" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("results-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "data");
         bench::NationalNetworkOptions options;
         bench::compileNationalNetwork(options, (folder / "data").string());
@@ -57,40 +58,47 @@ struct Fixture {
         settings.programFolder = folder / "program";
         settings.dataFolder = folder / "data";
         data = std::make_unique<TimetableData>(*api, settings, registry, notice);
-        if (!data->createEngine()) throw std::runtime_error("engine");
+        if (!data->createEngine())
+            throw std::runtime_error("engine");
         data->loadHeaders();
         std::int32_t index = 0;
         std::int32_t failing = -1;
-        if (api->api_nactiSestavuJizdnichRadu(&index, 1, &set, &failing, 0) != ENGINE_OK || set < 0) {
+        if (api->api_nactiSestavuJizdnichRadu(&index, 1, &set, &failing, 0) != ENGINE_OK ||
+            set < 0) {
             throw std::runtime_error("set");
         }
         std::int32_t kinds = 0;
-        if (api->api_getPocetDruhuKategorii(set, 0, &kinds, &stopsKind) != ENGINE_OK || stopsKind < 0) {
+        if (api->api_getPocetDruhuKategorii(set, 0, &kinds, &stopsKind) != ENGINE_OK ||
+            stopsKind < 0) {
             throw std::runtime_error("stops");
         }
         // The number of stop elements: the first index whose name the engine refuses.
         const auto exists = [&](std::int32_t element) {
             char* name = nullptr;
             std::int32_t length = 0;
-            const bool ok = api->api_GetNazevElementuKategorie(set, 0, stopsKind, element, &name, &length) == ENGINE_OK;
+            const bool ok = api->api_GetNazevElementuKategorie(set, 0, stopsKind, element, &name,
+                                                               &length) == ENGINE_OK;
             std::free(name);
             return ok;
         };
         std::int32_t low = 0;
         std::int32_t high = 1;
-        while (exists(high)) high *= 2;
+        while (exists(high))
+            high *= 2;
         while (high - low > 1) {
             const std::int32_t mid = (low + high) / 2;
             (exists(mid) ? low : high) = mid;
         }
         stops = high;
-        if (stops < 2) throw std::runtime_error("stops");
+        if (stops < 2)
+            throw std::runtime_error("stops");
         // A Wednesday inside the network's validity.
         api->api_DatumToShortDen(13, 1, 2027, &today);
         const auto size = ui::screenSize();
-        page = ui::createWindow(
-            shellCreateParams(ui::WS_VISIBLE, Rect{0, 0, size.width, size.height}, platform::kNullWindow, 0),
-            ui::defWindowProc);
+        page =
+            ui::createWindow(shellCreateParams(ui::WS_VISIBLE, Rect{0, 0, size.width, size.height},
+                                               platform::kNullWindow, 0),
+                             ui::defWindowProc);
         list.createConnectionList(page, Rect{0, 0, size.width, size.height - 52});
     }
     ~Fixture() {
@@ -104,12 +112,13 @@ struct Fixture {
         const TrasaTriple a{0, stopsKind, from};
         const TrasaTriple b{0, stopsKind, to};
         std::uint8_t done = 0;
-        if (api->api_NastavZadaniHledani(set, &a, 1, 0, 0, &b, 1, 0, 0, nullptr, 0, 7 * 60 + 30, today, 3, 0, &done) !=
-            ENGINE_OK) {
+        if (api->api_NastavZadaniHledani(set, &a, 1, 0, 0, &b, 1, 0, 0, nullptr, 0, 7 * 60 + 30,
+                                         today, 3, 0, &done) != ENGINE_OK) {
             return -1;
         }
         std::int32_t status = -1;
-        if (api->api_HledejCestu(7 * 60 + 30, today, &status, 0) != ENGINE_OK) return -1;
+        if (api->api_HledejCestu(7 * 60 + 30, today, &status, 0) != ENGINE_OK)
+            return -1;
         return status;
     }
 
@@ -141,18 +150,25 @@ void BM_FindToPaintedResults(benchmark::State& state) {
         const auto from = static_cast<std::int32_t>((next * 7919) % f.stops);
         const auto to = static_cast<std::int32_t>((next * 104729 + f.stops / 2) % f.stops);
         ++next;
-        if (from == to) continue;
+        if (from == to)
+            continue;
         const auto start = std::chrono::steady_clock::now();
         const std::int32_t result = f.find(from, to);
         ConnectionRowBuilder builder(*f.api, f.set, f.today);
-        std::vector<cConnectionRow> rows = result >= 0 ? builder.readResult(result) : std::vector<cConnectionRow>{};
-        if (rows.empty()) ++empty;
-        if (result >= 0 && builder.status != ENGINE_OK) ++failed;
+        std::vector<cConnectionRow> rows =
+            result >= 0 ? builder.readResult(result) : std::vector<cConnectionRow>{};
+        if (rows.empty())
+            ++empty;
+        if (result >= 0 && builder.status != ENGINE_OK)
+            ++failed;
         f.list.setRows(std::move(rows), 0);
         f.kit.pump();
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        const double us =
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count();
         micros.push_back(us);
-        if (!f.list.rows.empty()) found.push_back(us);
+        if (!f.list.rows.empty())
+            found.push_back(us);
     }
     bench::reportPercentiles(state, found, "found_");
     state.counters["no_connection"] = static_cast<double>(empty);
@@ -170,11 +186,13 @@ void BM_ResultsFullFrame(benchmark::State& state) {
     for (std::int32_t k = 1; rows.empty() && k < 2000; ++k) {
         const std::int32_t result = f.find(k % f.stops, (k * 104729 + f.stops / 2) % f.stops);
         ConnectionRowBuilder builder(*f.api, f.set, f.today);
-        if (result >= 0) rows = builder.readResult(result);
+        if (result >= 0)
+            rows = builder.readResult(result);
     }
     // A full screen: the pair's connections repeated until they fill more than the list shows.
     const std::size_t found = rows.size();
-    for (std::size_t i = 0; found > 0 && rows.size() < kFullScreenRows; ++i) rows.push_back(rows[i % found]);
+    for (std::size_t i = 0; found > 0 && rows.size() < kFullScreenRows; ++i)
+        rows.push_back(rows[i % found]);
     f.list.setRows(std::move(rows), 0);
     f.kit.pump();
     std::vector<double> micros;
@@ -182,7 +200,9 @@ void BM_ResultsFullFrame(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         ui::invalidateRect(f.list.handle());
         f.kit.pump();
-        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        micros.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
     }
     state.counters["rows"] = static_cast<double>(f.list.rows.size());
     bench::reportPercentiles(state, micros);

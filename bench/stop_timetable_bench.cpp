@@ -68,14 +68,17 @@ struct Network {
         }
         std::string busiest;
         for (const auto& [id, n] : passes) {
-            if (busiest.empty() || n > passes[busiest]) busiest = id;
+            if (busiest.empty() || n > passes[busiest])
+                busiest = id;
         }
         std::string line;
         for (const auto& [id, n] : linesAt[busiest]) {
-            if (line.empty() || n > linesAt[busiest][line]) line = id;
+            if (line.empty() || n > linesAt[busiest][line])
+                line = id;
         }
         for (const auto& l : doc["lines"]) {
-            if (l["id"] == line) lineName = l["name"];
+            if (l["id"] == line)
+                lineName = l["name"];
         }
         int index = 0;
         for (const auto& s : doc["stops"]) {
@@ -88,14 +91,17 @@ struct Network {
         }
         for (const auto& e : doc["categories"][0]["elements"]) {
             for (const auto& id : e["stops"]) {
-                if (id == busiest) placeName = platform::draw::fromUtf8(e["name"].get<std::string>());
+                if (id == busiest)
+                    placeName = platform::draw::fromUtf8(e["name"].get<std::string>());
             }
         }
         const auto content = jz::compileContent(doc);
         const auto file = jz::writeContainer(content, jz::containerOptionsOf(doc));
-        const std::string path = (std::filesystem::temp_directory_path() / "national-city.jz").string();
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(file.data()),
-                                                   static_cast<std::streamsize>(file.size()));
+        const std::string path =
+            (std::filesystem::temp_directory_path() / "national-city.jz").string();
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(file.data()),
+                   static_cast<std::streamsize>(file.size()));
         std::int32_t version = ENGINE_INTERFACE_VERSION;
         api.api_vytvorJizdniRadyGlobal("", 0, "", 0, &version);
         const char* texts[] = {path.c_str()};
@@ -114,8 +120,8 @@ struct Network {
         const std::string text = toNarrowString(placeName);
         std::int32_t* raw = nullptr;
         std::int32_t n = 0;
-        api.api_GetIndexyElementuKategorie(set, 0, stopsKind, text.data(), static_cast<std::int32_t>(text.size()), &raw,
-                                           &n);
+        api.api_GetIndexyElementuKategorie(set, 0, stopsKind, text.data(),
+                                           static_cast<std::int32_t>(text.size()), &raw, &n);
         const EngineOwned<std::int32_t> indexes(raw);
         return n > 0 && indexes ? indexes.get()[0] : -1;
     }
@@ -168,7 +174,8 @@ void BM_StopTimetableSearchToFirstPage(benchmark::State& state) {
         } else if (first.status == -205 && first.queryItemCount > 0) {
             std::int32_t count = 0;
             n.api.api_stGetZadaniSmerLength(first.result.get(), 0, &count);
-            if (count < 1) break;
+            if (count < 1)
+                break;
             std::vector<std::int32_t> directions(static_cast<std::size_t>(count));
             n.api.api_stGetZadaniSmer(first.result.get(), 0, directions.data());
             query.to = directions[0];
@@ -180,25 +187,32 @@ void BM_StopTimetableSearchToFirstPage(benchmark::State& state) {
     for (auto _ : state) {
         const StopTimetableAnswer answer = runStopTimetableSearch(n.api, query);
         if (answer.status != 0) {
-            const std::string why = "the busiest stop has no timetable: status " + std::to_string(answer.status) +
-                                    ", line \"" + n.lineName + "\" (" + std::to_string(query.lineIndex) +
-                                    "), stop element " + std::to_string(query.from);
+            const std::string why = "the busiest stop has no timetable: status " +
+                                    std::to_string(answer.status) + ", line \"" + n.lineName +
+                                    "\" (" + std::to_string(query.lineIndex) + "), stop element " +
+                                    std::to_string(query.from);
             state.SkipWithError(why.c_str());
             break;
         }
-        view.buildStopTimetableText(answer.result.get(), query, answer.groupCount, answer.routeStopCount);
+        view.buildStopTimetableText(answer.result.get(), query, answer.groupCount,
+                                    answer.routeStopCount);
         ui::pumpMessages();
         groups = answer.groupCount;
     }
     state.counters["day_groups"] = groups;
     state.counters["route_stops"] = static_cast<double>(view.timetable().routeStops.size());
 }
-BENCHMARK(BM_StopTimetableSearchToFirstPage)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_StopTimetableSearchToFirstPage)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A receiver that hands the view positions walking towards the busiest stop.
 class BenchReceiver final : public NavigationReceiver {
 public:
-    GeoPoint positionOf(std::uintptr_t wParam) const override { return positions[wParam % positions.size()]; }
+    GeoPoint positionOf(std::uintptr_t wParam) const override {
+        return positions[wParam % positions.size()];
+    }
     int getHeading() const override { return 200; }
     void restartTimeout() override {}
     void start(int, int, int, platform::WindowHandle) override {}
@@ -211,7 +225,8 @@ void BM_NavigationUpdateAndRepaintPerFix(benchmark::State& state) {
     Screen screen(n.api);
     BenchReceiver receiver;
     for (int i = 0; i < 100; ++i) {
-        receiver.positions.push_back({n.latitude + 0.01 - i * 0.0001, n.longitude + 0.01 - i * 0.0001});
+        receiver.positions.push_back(
+            {n.latitude + 0.01 - i * 0.0001, n.longitude + 0.01 - i * 0.0001});
     }
     cGPSNavigFormView view(screen.context);
     view.createNavigationView(screen.host, platform::draw::Rect{0, 0, 480, 588}, 4045);
@@ -226,7 +241,10 @@ void BM_NavigationUpdateAndRepaintPerFix(benchmark::State& state) {
     }
     state.counters["track"] = static_cast<double>(view.map.track().count());
 }
-BENCHMARK(BM_NavigationUpdateAndRepaintPerFix)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_NavigationUpdateAndRepaintPerFix)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -13,7 +13,8 @@
 
 namespace {
 
-const pelorvant::IniTextSection& firstOfName(const pelorvant::IniText& ini, const std::string& name) {
+const pelorvant::IniTextSection& firstOfName(const pelorvant::IniText& ini,
+                                             const std::string& name) {
     for (const auto& s : ini.sections(0)) {
         if (s.name == name) {
             return s;
@@ -31,12 +32,14 @@ const std::string* firstValue(const pelorvant::IniTextSection& section, const st
     return nullptr;
 }
 
-bool samePairs(const std::vector<pelorvant::IniTextPair>& a, const std::vector<pelorvant::IniTextPair>& b) {
+bool samePairs(const std::vector<pelorvant::IniTextPair>& a,
+               const std::vector<pelorvant::IniTextPair>& b) {
     if (a.size() != b.size()) {
         return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].key != b[i].key || a[i].value != b[i].value || a[i].keyAsWritten != b[i].keyAsWritten) {
+        if (a[i].key != b[i].key || a[i].value != b[i].value ||
+            a[i].keyAsWritten != b[i].keyAsWritten) {
             return false;
         }
     }
@@ -58,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
         for (const auto& pair : section.pairs) {
-            if (pair.key.empty() || pair.value.empty() || pair.value.find_first_of("\r\n") != std::string::npos) {
+            if (pair.key.empty() || pair.value.empty() ||
+                pair.value.find_first_of("\r\n") != std::string::npos) {
                 std::abort();
             }
             // Values are never empty, so an empty fallback tells "not found" apart.

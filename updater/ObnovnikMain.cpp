@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
         const std::filesystem::path runtime = platform::services::defaultRuntimeFolder();
         obnovnik::UpdaterServices services{*registry, *launcher, obnovnik::systemLocalTime,
                                            [&](const std::filesystem::path& program) {
-                                               return obnovnik::programRunsWithMainWindow(program, runtime,
-                                                                                          kProbeAnswer);
+                                               return obnovnik::programRunsWithMainWindow(
+                                                   program, runtime, kProbeAnswer);
                                            }};
         services.valueTrusted = [&] {
             return obnovnik::valueTrusted(

@@ -5,9 +5,11 @@
 
 namespace obnovnik {
 
-bool programRunsWithMainWindow(const std::filesystem::path& program, const std::filesystem::path& runtimeFolder,
+bool programRunsWithMainWindow(const std::filesystem::path& program,
+                               const std::filesystem::path& runtimeFolder,
                                std::chrono::milliseconds answer) {
-    if (program.empty()) return false;
+    if (program.empty())
+        return false;
     auto instance = platform::services::makeSingleInstance(program, runtimeFolder, {answer});
     if (!instance)
         return false;

@@ -9,7 +9,8 @@ namespace obnovnik {
 // folder (which must be private to this user), with the main window titled "Pelorvant"; an
 // instance that is still starting answers with that title too. Waits at most `answer` for its
 // answer.
-bool programRunsWithMainWindow(const std::filesystem::path& program, const std::filesystem::path& runtimeFolder,
+bool programRunsWithMainWindow(const std::filesystem::path& program,
+                               const std::filesystem::path& runtimeFolder,
                                std::chrono::milliseconds answer);
 
 }  // namespace obnovnik

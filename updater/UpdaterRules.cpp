@@ -9,11 +9,13 @@ std::optional<std::int64_t> stampForEvent(const pelorvant::ActualizeValue& state
     const std::int64_t lastSeconds = state.stamp / 10;
     const bool stampStale = lastSeconds > nowSeconds;
 
-    if (!stampStale && nowSeconds < lastSeconds + kDeadTimeSeconds) return std::nullopt;
+    if (!stampStale && nowSeconds < lastSeconds + kDeadTimeSeconds)
+        return std::nullopt;
     if (trigger != Trigger::SerialCable && state.stamp % 10 == kCableKind && !stampStale &&
         lastSeconds / 86400 == nowSeconds / 86400)
         return std::nullopt;
-    if (state.day == today) return std::nullopt;
+    if (state.day == today)
+        return std::nullopt;
     return nowSeconds * 10 + triggerKind(trigger);
 }
 

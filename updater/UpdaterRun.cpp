@@ -9,7 +9,8 @@ namespace obnovnik {
 
 int runUpdater(std::string_view commandLine, UpdaterServices& services) {
     std::optional<Trigger> trigger = triggerOfCommandLine(commandLine);
-    if (!trigger) return 0;
+    if (!trigger)
+        return 0;
 
     using namespace pelorvant;
     if (services.valueTrusted && !services.valueTrusted())

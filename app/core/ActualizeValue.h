@@ -17,8 +17,8 @@ inline constexpr std::size_t kActualizeMaxBytes = 520;
 
 struct ActualizeValue {
     std::string programPath;
-    bool enabled = false;         // flags bit 0
-    bool startsProgram = false;   // flags bit 1
+    bool enabled = false;        // flags bit 0
+    bool startsProgram = false;  // flags bit 1
     std::int64_t stamp = 0;
     std::int32_t day = 0;
 };

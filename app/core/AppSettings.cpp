@@ -11,7 +11,8 @@ constexpr std::int32_t kLanguageCount = 2;
 constexpr std::int32_t kMinDownloadBuffer = 10000;
 constexpr std::int32_t kMaxDownloadBuffer = 1000000;
 
-std::int32_t withinOr(std::int32_t value, std::int32_t low, std::int32_t high, std::int32_t fallback) {
+std::int32_t withinOr(std::int32_t value, std::int32_t low, std::int32_t high,
+                      std::int32_t fallback) {
     return value < low || value > high ? fallback : value;
 }
 
@@ -37,7 +38,8 @@ void AppSettings::detectPlatform(const DeviceFacts& device) {
     }
 }
 
-void AppSettings::loadAppSettings(const EngineIni& ini, platform::services::Registry& registry, SystemHooks& hooks) {
+void AppSettings::loadAppSettings(const EngineIni& ini, platform::services::Registry& registry,
+                                  SystemHooks& hooks) {
     const auto s = kSetupSection;
     showTabs = ini.readBool(s, u"showTabs", true);
     useT9 = ini.readBool(s, u"useT9", true);
@@ -68,8 +70,10 @@ void AppSettings::loadAppSettings(const EngineIni& ini, platform::services::Regi
     internetproxy = ini.readString(s, u"internetproxy", u"");
 
     showTabsAtStart = showTabs;
-    downloadbuffer = withinOr(downloadbuffer, kMinDownloadBuffer, kMaxDownloadBuffer, kMinDownloadBuffer);
-    if (!isNotSmartphone) isGSM = true;
+    downloadbuffer =
+        withinOr(downloadbuffer, kMinDownloadBuffer, kMaxDownloadBuffer, kMinDownloadBuffer);
+    if (!isNotSmartphone)
+        isGSM = true;
     fontHeight = clampedFontHeight(fontHeight);
     language = clampedLanguage(language);
     qb1 = clampedQuickButton(0, qb1);
@@ -115,8 +119,10 @@ void AppSettings::readActualize(platform::services::Registry& registry) {
     updaterStartsProgram = false;
     updaterStamp = 0;
     lastUpdateCheckDay = 0;
-    const auto text = registry.readString(kProgramRegistryKey, kActualizeValueName, kActualizeMaxBytes);
-    if (!text) return;
+    const auto text =
+        registry.readString(kProgramRegistryKey, kActualizeValueName, kActualizeMaxBytes);
+    if (!text)
+        return;
     const ActualizeValue value = parseActualize(*text);
     updaterEnabled = value.enabled;
     updaterStartsProgram = value.startsProgram;

@@ -80,7 +80,8 @@ struct AppSettings {
     void detectPlatform(const DeviceFacts& device);
     // Every "setup" key with its default, clamped to what the program can use; then the
     // updater record, the updater's installation, touchFontHeight and the fonts.
-    void loadAppSettings(const EngineIni& ini, platform::services::Registry& registry, SystemHooks& hooks);
+    void loadAppSettings(const EngineIni& ini, platform::services::Registry& registry,
+                         SystemHooks& hooks);
     // The state keys, "Actualize", then the INI store's flush. False when the flush failed.
     bool saveState(const EngineIni& ini, platform::services::Registry& registry) const;
     void readActualize(platform::services::Registry& registry);

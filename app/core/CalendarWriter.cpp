@@ -41,7 +41,8 @@ constexpr const char* kPragueZone =
     "END:VTIMEZONE\r\n";
 
 // A local time of the timetables' zone: the property with its TZID.
-icalproperty* zonedTime(icalproperty* property, int year, int month, int day, int hour, int minute) {
+icalproperty* zonedTime(icalproperty* property, int year, int month, int day, int hour,
+                        int minute) {
     icaltimetype t = icaltime_null_time();
     t.year = year;
     t.month = month;
@@ -58,8 +59,8 @@ icalproperty* zonedTime(icalproperty* property, int year, int month, int day, in
 std::string uniqueName() {
     static std::atomic<unsigned> counter{0};
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) + "-" +
-           std::to_string(counter++);
+    return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count()) +
+           "-" + std::to_string(counter++);
 }
 
 platform::services::CalendarService* gReplacement = nullptr;
@@ -77,13 +78,15 @@ CalendarOptions calendarOptionsOf(const AppSettings& settings) {
 }
 
 platform::services::CalendarService& calendarService() {
-    if (gReplacement != nullptr) return *gReplacement;
+    if (gReplacement != nullptr)
+        return *gReplacement;
     static const std::unique_ptr<platform::services::CalendarService> real =
         platform::services::makeEvolutionCalendar();
     return *real;
 }
 
-platform::services::CalendarService* setCalendarService(platform::services::CalendarService* service) {
+platform::services::CalendarService* setCalendarService(
+    platform::services::CalendarService* service) {
     platform::services::CalendarService* previous = gReplacement;
     gReplacement = service;
     return previous;
@@ -101,32 +104,39 @@ std::filesystem::path calendarFolder() {
     return base / "trasa" / "calendar";
 }
 
-std::string calendarEntryText(const CalendarEntry& entry, const CalendarOptions& options, std::time_t stamp) {
+std::string calendarEntryText(const CalendarEntry& entry, const CalendarOptions& options,
+                              std::time_t stamp) {
     using platform::draw::toUtf8;
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//Trasa//Pelorvant//CS"));
-    if (icalcomponent* zone = icalparser_parse_string(kPragueZone)) icalcomponent_add_component(calendar.get(), zone);
+    if (icalcomponent* zone = icalparser_parse_string(kPragueZone))
+        icalcomponent_add_component(calendar.get(), zone);
     icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
     const std::string uid = uniqueName() + "@trasa";
     icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-    icalcomponent_add_property(
-        event, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(stamp, 0, icaltimezone_get_utc_timezone())));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(icaltime_from_timet_with_zone(
+                                          stamp, 0, icaltimezone_get_utc_timezone())));
     icalcomponent_add_property(event, icalproperty_new_summary(toUtf8(entry.subject).c_str()));
     icalcomponent_add_property(event, icalproperty_new_description(toUtf8(entry.body).c_str()));
-    icalcomponent_add_property(event, zonedTime(icalproperty_new(ICAL_DTSTART_PROPERTY), entry.startYear,
-                                                entry.startMonth, entry.startDay, entry.startHour, entry.startMinute));
-    icalcomponent_add_property(event, zonedTime(icalproperty_new(ICAL_DTEND_PROPERTY), entry.endYear, entry.endMonth,
-                                                entry.endDay, entry.endHour, entry.endMinute));
+    icalcomponent_add_property(
+        event, zonedTime(icalproperty_new(ICAL_DTSTART_PROPERTY), entry.startYear, entry.startMonth,
+                         entry.startDay, entry.startHour, entry.startMinute));
+    icalcomponent_add_property(
+        event, zonedTime(icalproperty_new(ICAL_DTEND_PROPERTY), entry.endYear, entry.endMonth,
+                         entry.endDay, entry.endHour, entry.endMinute));
     if (!options.category.empty()) {
-        icalcomponent_add_property(event, icalproperty_new_categories(toUtf8(options.category).c_str()));
+        icalcomponent_add_property(event,
+                                   icalproperty_new_categories(toUtf8(options.category).c_str()));
     }
     // The busy status and sensitivity the user kept from the form apply to the form's entries.
     if (entry.extendedForm && options.saveData && options.status != -1) {
         icalcomponent_add_property(
-            event, icalproperty_new_transp(options.status == 0 ? ICAL_TRANSP_TRANSPARENT : ICAL_TRANSP_OPAQUE));
+            event, icalproperty_new_transp(options.status == 0 ? ICAL_TRANSP_TRANSPARENT
+                                                               : ICAL_TRANSP_OPAQUE));
         icalcomponent_add_property(
-            event, icalproperty_new_class(options.sensitivity == 0 ? ICAL_CLASS_PUBLIC : ICAL_CLASS_PRIVATE));
+            event, icalproperty_new_class(options.sensitivity == 0 ? ICAL_CLASS_PUBLIC
+                                                                   : ICAL_CLASS_PRIVATE));
     }
     icalcomponent* alarm = icalcomponent_new(ICAL_VALARM_COMPONENT);
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));
@@ -144,9 +154,11 @@ std::string calendarEntryText(const CalendarEntry& entry, const CalendarOptions&
 }
 
 bool addCalendarEntry(const CalendarEntry& entry, const CalendarOptions& options,
-                      platform::services::CalendarService& calendar, platform::services::DesktopOpener& desktop) {
+                      platform::services::CalendarService& calendar,
+                      platform::services::DesktopOpener& desktop) {
     const std::string text = calendarEntryText(entry, options);
-    if (!entry.extendedForm) return calendar.add(text) == platform::services::CalendarResult::Added;
+    if (!entry.extendedForm)
+        return calendar.add(text) == platform::services::CalendarResult::Added;
     std::error_code error;
     const std::filesystem::path folder = calendarFolder();
     if (!platform::services::makePrivateFolders(folder))
@@ -164,7 +176,8 @@ bool addCalendarEntry(const CalendarEntry& entry, const CalendarOptions& options
         }
     }
     std::filesystem::rename(partial, file, error);
-    if (error) return false;
+    if (error)
+        return false;
     return desktop.openConfirmed(file.string());
 }
 

@@ -17,7 +17,8 @@ inline constexpr std::string_view kUpdateDataWord = "UpdateData";
 inline std::string commandLineOf(int argc, char** argv) {
     std::string line;
     for (int i = 1; i < argc; ++i) {
-        if (i > 1) line += ' ';
+        if (i > 1)
+            line += ' ';
         line += argv[i];
     }
     return line;

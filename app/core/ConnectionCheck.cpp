@@ -4,8 +4,8 @@ namespace pelorvant {
 
 using platform::services::NetworkState;
 
-bool connectToInternet(platform::services::Connectivity& connectivity, TransferReporter& reporter, bool mayAsk,
-                       const std::atomic<bool>& cancel) {
+bool connectToInternet(platform::services::Connectivity& connectivity, TransferReporter& reporter,
+                       bool mayAsk, const std::atomic<bool>& cancel) {
     const NetworkState state = connectivity.state();
     if (state == NetworkState::Unknown || state == NetworkState::Free) {
         return true;

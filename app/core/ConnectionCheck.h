@@ -15,7 +15,7 @@ inline constexpr std::chrono::milliseconds kConnectLimit{25000};
 
 // True when the download may go on. mayAsk false (a check started by the updater) never asks
 // and never uses a paid connection. The wait for a connection ends early on cancel.
-bool connectToInternet(platform::services::Connectivity& connectivity, TransferReporter& reporter, bool mayAsk,
-                       const std::atomic<bool>& cancel);
+bool connectToInternet(platform::services::Connectivity& connectivity, TransferReporter& reporter,
+                       bool mayAsk, const std::atomic<bool>& cancel);
 
 }  // namespace pelorvant

@@ -31,18 +31,20 @@ private:
 
 }  // namespace
 
-int runCoreCheck(const std::filesystem::path& programFolder, int argc, const char* const* argv, std::ostream& out,
-                 std::ostream& err) {
+int runCoreCheck(const std::filesystem::path& programFolder, int argc, const char* const* argv,
+                 std::ostream& out, std::ostream& err) {
     StreamNotice notice(err);
     const auto profile = platform::ui::chooseDeviceProfile(argc, argv);
-    if (!profile) err << "unknown device profile; using 240x320\n";
+    if (!profile)
+        err << "unknown device profile; using 240x320\n";
     const DeviceFacts device = profile ? deviceFactsOf(*profile) : DeviceFacts{};
 
     const EngineApi* api = nullptr;
     try {
         api = &bindEngineLibrary(programFolder);
     } catch (const ExceptionExit& exit) {
-        notice.showMessage(platform::resources::loadResString(exit.textId()) + platform::resources::loadResString(kTextEndNotice),
+        notice.showMessage(platform::resources::loadResString(exit.textId()) +
+                               platform::resources::loadResString(kTextEndNotice),
                            platform::resources::loadResString(kTextFatalCaption));
         return 1;
     }
@@ -51,9 +53,11 @@ int runCoreCheck(const std::filesystem::path& programFolder, int argc, const cha
     settings.detectPlatform(device);
     settings.programFolder = programFolder;
     settings.dataFolder = defaultDataFolder();
-    const auto registry = platform::services::makeFileRegistry(platform::services::defaultConfigHome());
+    const auto registry =
+        platform::services::makeFileRegistry(platform::services::defaultConfigHome());
     TimetableData data(*api, settings, *registry, notice);
-    if (!data.createEngine()) return 1;
+    if (!data.createEngine())
+        return 1;
 
     const EngineIni ini(*api);
     SystemHooks hooks;
@@ -63,10 +67,11 @@ int runCoreCheck(const std::filesystem::path& programFolder, int argc, const cha
 
     out << "program folder: " << programFolder.string() << "\n"
         << "data folder: " << settings.dataFolder.string() << "\n"
-        << "device: " << device.platformType << " " << device.screenWidth << "x" << device.screenHeight
-        << ", font height " << settings.fontHeight << ", language " << settings.language << "\n"
-        << "download folder: " << settings.downloadFolder.string() << " (" << settings.downloadFolderFree
-        << " KB free)\n"
+        << "device: " << device.platformType << " " << device.screenWidth << "x"
+        << device.screenHeight << ", font height " << settings.fontHeight << ", language "
+        << settings.language << "\n"
+        << "download folder: " << settings.downloadFolder.string() << " ("
+        << settings.downloadFolderFree << " KB free)\n"
         << "timetables: " << data.headers().size() << "\n";
     for (std::size_t i = 0; i < data.headers().size(); ++i) {
         const TimetableHeaderInfo& h = data.headers()[i];

@@ -10,7 +10,7 @@ namespace pelorvant {
 // Writes the settings read and one line per header to out, failures to err; 0 on success, 1
 // when the engine could not be bound or created.
 // programFolder holds the engine and the language libraries.
-int runCoreCheck(const std::filesystem::path& programFolder, int argc, const char* const* argv, std::ostream& out,
-                 std::ostream& err);
+int runCoreCheck(const std::filesystem::path& programFolder, int argc, const char* const* argv,
+                 std::ostream& out, std::ostream& err);
 
 }  // namespace pelorvant

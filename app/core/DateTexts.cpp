@@ -7,14 +7,14 @@
 
 namespace pelorvant {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 CalendarDate dayNumberToDate(const EngineApi& api, std::int16_t dayNumber) {
     std::uint8_t day = 0;
     std::uint8_t month = 0;
     std::int16_t year = 0;
-    if (api.api_ShortDenToDatum(dayNumber, &day, &month, &year) != ENGINE_OK) return {};
+    if (api.api_ShortDenToDatum(dayNumber, &day, &month, &year) != ENGINE_OK)
+        return {};
     return {day, month, year};
 }
 
@@ -41,8 +41,9 @@ std::u16string dayRangeText(const EngineApi& api, std::int16_t from, std::int16_
 }
 
 std::u16string formatDateTimeText(const DateTimeParts& time) {
-    return numberText(time.hour) + u":" + (time.minute < 10 ? u"0" : u"") + numberText(time.minute) + u" " +
-           numberText(time.day) + u". " + numberText(time.month) + u". " + numberText(time.year);
+    return numberText(time.hour) + u":" + (time.minute < 10 ? u"0" : u"") +
+           numberText(time.minute) + u" " + numberText(time.day) + u". " + numberText(time.month) +
+           u". " + numberText(time.year);
 }
 
 std::u16string formatMinutesAsTime(std::int32_t minutes) {
@@ -52,18 +53,24 @@ std::u16string formatMinutesAsTime(std::int32_t minutes) {
 
 std::u16string formatDurationText(std::int32_t minutes) {
     std::u16string text;
-    if (minutes >= 60) text = numberText(minutes / 60) + u" " + platform::resources::loadResString(kTextHours) + u" ";
-    return text + numberText(minutes % 60) + u" " + platform::resources::loadResString(kTextMinutes);
+    if (minutes >= 60)
+        text =
+            numberText(minutes / 60) + u" " + platform::resources::loadResString(kTextHours) + u" ";
+    return text + numberText(minutes % 60) + u" " +
+           platform::resources::loadResString(kTextMinutes);
 }
 
 std::int64_t msToRoundedSeconds(std::int64_t ms) {
     return ms / 1000 + (ms % 1000 > 500 ? 1 : 0);
 }
 
-std::int32_t choiceIndexForValue(const std::int32_t* table, int columns, int rows, std::int32_t value) {
-    if (table == nullptr || columns < 3) return 0;
+std::int32_t choiceIndexForValue(const std::int32_t* table, int columns, int rows,
+                                 std::int32_t value) {
+    if (table == nullptr || columns < 3)
+        return 0;
     for (int row = 0; row < rows; ++row) {
-        if (table[row * columns + 2] >= value) return table[row * columns];
+        if (table[row * columns + 2] >= value)
+            return table[row * columns];
     }
     return 0;
 }

@@ -25,11 +25,13 @@ struct CalendarDate {
 };
 CalendarDate dayNumberToDate(const EngineApi& api, std::int16_t dayNumber);
 
-std::u16string dayNumberToYearText(const EngineApi& api, std::int16_t dayNumber);       // "2026"
-std::u16string dayNumberToDayMonthText(const EngineApi& api, std::int16_t dayNumber);   // "10. 12."
-std::u16string dayNumberToDateText(const EngineApi& api, std::int16_t dayNumber);       // "10.12.2026"
-std::u16string formatDateText(std::int32_t day, std::int32_t month, std::int32_t year);  // "10.12.2026"
-std::u16string dayRangeText(const EngineApi& api, std::int16_t from, std::int16_t to);  // "1.1.2026-2.1.2026"
+std::u16string dayNumberToYearText(const EngineApi& api, std::int16_t dayNumber);      // "2026"
+std::u16string dayNumberToDayMonthText(const EngineApi& api, std::int16_t dayNumber);  // "10. 12."
+std::u16string dayNumberToDateText(const EngineApi& api, std::int16_t dayNumber);  // "10.12.2026"
+std::u16string formatDateText(std::int32_t day, std::int32_t month,
+                              std::int32_t year);  // "10.12.2026"
+std::u16string dayRangeText(const EngineApi& api, std::int16_t from,
+                            std::int16_t to);  // "1.1.2026-2.1.2026"
 // "7:05 10. 12. 2026"
 std::u16string formatDateTimeText(const DateTimeParts& time);
 // "1:05" for 65.
@@ -43,6 +45,7 @@ inline std::int32_t minInt(std::int32_t a, std::int32_t b) {
 }
 // In a table of rows of `columns` integers: column 0 of the first row whose column 2 is at
 // least the value; 0 when no row fits (or the table has fewer than three columns).
-std::int32_t choiceIndexForValue(const std::int32_t* table, int columns, int rows, std::int32_t value);
+std::int32_t choiceIndexForValue(const std::int32_t* table, int columns, int rows,
+                                 std::int32_t value);
 
 }  // namespace pelorvant

@@ -11,8 +11,10 @@ platform::services::DesktopOpener* gReplacement = nullptr;
 }  // namespace
 
 platform::services::DesktopOpener& desktopOpener() {
-    if (gReplacement != nullptr) return *gReplacement;
-    static const std::unique_ptr<platform::services::DesktopOpener> real = platform::services::makeXdgOpener();
+    if (gReplacement != nullptr)
+        return *gReplacement;
+    static const std::unique_ptr<platform::services::DesktopOpener> real =
+        platform::services::makeXdgOpener();
     return *real;
 }
 

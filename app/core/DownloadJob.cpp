@@ -153,7 +153,8 @@ bool startsWithTimetableMagic(const fs::path& file) {
     return got == head.size() && head == kTimetableMagic;
 }
 
-std::int64_t runDownloadJob(const DownloadJob& job, DownloadServices& services, DownloadJobReporter& reporter) {
+std::int64_t runDownloadJob(const DownloadJob& job, DownloadServices& services,
+                            DownloadJobReporter& reporter) {
     std::int64_t code = kDownloadNothingChosen;
     std::u16string failed;
     std::u16string refused;

@@ -43,9 +43,10 @@ struct ChosenFile {
 
 struct DownloadJob {
     std::vector<ChosenFile> files;
-    std::string serverFolder;                // checked address ending in "/" (serverFolderAddress)
+    std::string serverFolder;  // checked address ending in "/" (serverFolderAddress)
     std::filesystem::path downloadFolder;
-    std::vector<InstalledTimetable> installed;  // the headers' titles and paths when the job started
+    std::vector<InstalledTimetable>
+        installed;  // the headers' titles and paths when the job started
     TransferSettings transfer;
     // Without a check no file is installed.
     TimetableCheck checkTimetable;
@@ -55,7 +56,8 @@ struct DownloadJob {
 // the program refuses is skipped and the others are fetched: when some were installed the end is
 // a success whose failed name is the first refused one; when none was, kDownloadRefusedName.
 // Any other failure ends the job at once (the files before it stay installed).
-std::int64_t runDownloadJob(const DownloadJob& job, DownloadServices& services, DownloadJobReporter& reporter);
+std::int64_t runDownloadJob(const DownloadJob& job, DownloadServices& services,
+                            DownloadJobReporter& reporter);
 
 // True when the file starts with the timetable magic number.
 bool startsWithTimetableMagic(const std::filesystem::path& file);

@@ -141,13 +141,15 @@ int downloadPercent(std::int64_t received, std::int64_t length) {
     return static_cast<int>(static_cast<Wide>(received) * 100 / length);
 }
 
-DownloadResult downloadToFile(const DownloadRequest& request, DownloadServices& services, TransferReporter& reporter) {
+DownloadResult downloadToFile(const DownloadRequest& request, DownloadServices& services,
+                              TransferReporter& reporter) {
     std::error_code ec;
     std::filesystem::remove(request.target, ec);
     if (services.cancel.load()) {
         return finish(request, kDownloadCancelled);
     }
-    if (!connectToInternet(services.connectivity, reporter, request.transfer.mayAsk, services.cancel)) {
+    if (!connectToInternet(services.connectivity, reporter, request.transfer.mayAsk,
+                           services.cancel)) {
         return finish(request, services.cancel.load() ? kDownloadCancelled : kDownloadNoConnection);
     }
     platform::services::HttpRequest http;
@@ -157,7 +159,8 @@ DownloadResult downloadToFile(const DownloadRequest& request, DownloadServices& 
 
     auto sink = std::make_unique<FileSink>(request, services, reporter);
     HttpResult result = services.http.get(http, *sink);
-    if (result.error == HttpError::NoAnswer && !request.transfer.proxy.empty() && !services.cancel.load()) {
+    if (result.error == HttpError::NoAnswer && !request.transfer.proxy.empty() &&
+        !services.cancel.load()) {
         http.proxy = request.transfer.proxy;
         sink = std::make_unique<FileSink>(request, services, reporter);
         result = services.http.get(http, *sink);

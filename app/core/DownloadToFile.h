@@ -56,7 +56,8 @@ struct DownloadResult {
     bool lengthAnnounced = false;
 };
 
-DownloadResult downloadToFile(const DownloadRequest& request, DownloadServices& services, TransferReporter& reporter);
+DownloadResult downloadToFile(const DownloadRequest& request, DownloadServices& services,
+                              TransferReporter& reporter);
 
 // received × 100 ÷ length in 64 bits; 0 for a length of 0 or less, at most 100.
 int downloadPercent(std::int64_t received, std::int64_t length);

@@ -18,8 +18,10 @@ public:
 
     std::u16string readString(std::u16string_view section, std::u16string_view key,
                               std::u16string_view defaultValue) const;
-    bool writeString(std::u16string_view section, std::u16string_view key, std::u16string_view value) const;
-    std::int32_t readInt(std::u16string_view section, std::u16string_view key, std::int32_t defaultValue) const;
+    bool writeString(std::u16string_view section, std::u16string_view key,
+                     std::u16string_view value) const;
+    std::int32_t readInt(std::u16string_view section, std::u16string_view key,
+                         std::int32_t defaultValue) const;
     bool writeInt(std::u16string_view section, std::u16string_view key, std::int32_t value) const;
     bool readBool(std::u16string_view section, std::u16string_view key, bool defaultValue) const;
     bool writeBool(std::u16string_view section, std::u16string_view key, bool value) const;

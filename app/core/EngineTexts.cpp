@@ -27,20 +27,24 @@ std::vector<std::int32_t> engineIndexes(Call&& call) {
     std::int32_t count = 0;
     const std::int32_t status = call(&raw, &count);
     EngineOwned<std::int32_t> indexes(raw);
-    if (status != ENGINE_OK || indexes == nullptr || count < 1) return {};
+    if (status != ENGINE_OK || indexes == nullptr || count < 1)
+        return {};
     return std::vector<std::int32_t>(indexes.get(), indexes.get() + count);
 }
 
 }  // namespace
 
-std::u16string EngineTexts::getNazevElementuKategorie(int set, int timetable, int kind, int element) const {
+std::u16string EngineTexts::getNazevElementuKategorie(int set, int timetable, int kind,
+                                                      int element) const {
     return engineText([&](char** t, std::int32_t* n) {
         return api_.api_GetNazevElementuKategorie(set, timetable, kind, element, t, n);
     });
 }
 
 std::u16string EngineTexts::getDruhKategorie(int set, int timetable, int kind) const {
-    return engineText([&](char** t, std::int32_t* n) { return api_.api_getDruhKategorie(set, timetable, kind, t, n); });
+    return engineText([&](char** t, std::int32_t* n) {
+        return api_.api_getDruhKategorie(set, timetable, kind, t, n);
+    });
 }
 
 std::u16string EngineTexts::getDruhLinky(int set, int timetable, int lineKind) const {
@@ -52,65 +56,83 @@ std::u16string EngineTexts::getDruhLinky(int set, int timetable, int lineKind) c
 }
 
 std::u16string EngineTexts::getNazevZastavky(int set, int timetable, std::uint16_t stop) const {
-    if (stop == kGpsPositionStop) return platform::resources::loadResString(kTextGpsPosition);
-    return engineText([&](char** t, std::int32_t* n) { return api_.api_GetNazevZastavky(set, timetable, stop, t, n); });
+    if (stop == kGpsPositionStop)
+        return platform::resources::loadResString(kTextGpsPosition);
+    return engineText([&](char** t, std::int32_t* n) {
+        return api_.api_GetNazevZastavky(set, timetable, stop, t, n);
+    });
 }
 
 std::u16string EngineTexts::getNazevLinky(int set, int timetable, int trip) const {
-    return engineText([&](char** t, std::int32_t* n) { return api_.api_GetNazevLinky(set, timetable, trip, t, n); });
+    return engineText([&](char** t, std::int32_t* n) {
+        return api_.api_GetNazevLinky(set, timetable, trip, t, n);
+    });
 }
 
 std::u16string EngineTexts::getPoznamkuText(int set, int timetable, int note) const {
-    return engineText([&](char** t, std::int32_t* n) { return api_.api_GetPoznamkuText(set, timetable, note, t, n); });
+    return engineText([&](char** t, std::int32_t* n) {
+        return api_.api_GetPoznamkuText(set, timetable, note, t, n);
+    });
 }
 
 std::u16string EngineTexts::getPoznamkuOznaceni(int set, int timetable, int note) const {
-    return engineText(
-        [&](char** t, std::int32_t* n) { return api_.api_GetPoznamkuOznaceni(set, timetable, note, t, n); });
+    return engineText([&](char** t, std::int32_t* n) {
+        return api_.api_GetPoznamkuOznaceni(set, timetable, note, t, n);
+    });
 }
 
 std::u16string EngineTexts::getDatumovouPoznamkuSpoje(int set, int timetable, int trip) const {
-    return engineText(
-        [&](char** t, std::int32_t* n) { return api_.api_GetDatumovouPoznamkuSpoje(set, timetable, trip, t, n); });
+    return engineText([&](char** t, std::int32_t* n) {
+        return api_.api_GetDatumovouPoznamkuSpoje(set, timetable, trip, t, n);
+    });
 }
 
 std::u16string EngineTexts::getPoznamkyZastavky(int set, int timetable, std::uint16_t stop) const {
-    const auto notes = engineIndexes(
-        [&](std::int32_t** a, std::int32_t* n) { return api_.api_GetPoznamkyZastavky(set, timetable, stop, a, n); });
+    const auto notes = engineIndexes([&](std::int32_t** a, std::int32_t* n) {
+        return api_.api_GetPoznamkyZastavky(set, timetable, stop, a, n);
+    });
     std::u16string text;
     for (std::int32_t note : notes) {
-        if (!text.empty()) text += u" ";
+        if (!text.empty())
+            text += u" ";
         text += getPoznamkuOznaceni(set, timetable, note);
     }
     return text;
 }
 
-std::u16string EngineTexts::getZastavkaSPoznamkami(int set, int timetable, std::uint16_t stop) const {
+std::u16string EngineTexts::getZastavkaSPoznamkami(int set, int timetable,
+                                                   std::uint16_t stop) const {
     std::u16string text = getNazevZastavky(set, timetable, stop);
-    if (stop == kGpsPositionStop) return text;
+    if (stop == kGpsPositionStop)
+        return text;
     const std::u16string marks = getPoznamkyZastavky(set, timetable, stop);
-    if (!marks.empty()) text += u" " + marks;
+    if (!marks.empty())
+        text += u" " + marks;
     return text;
 }
 
-std::u16string EngineTexts::getPoznamkyPrujezdu(int set, int timetable, int trip, int position) const {
+std::u16string EngineTexts::getPoznamkyPrujezdu(int set, int timetable, int trip,
+                                                int position) const {
     const auto notes = engineIndexes([&](std::int32_t** a, std::int32_t* n) {
         return api_.api_GetPoznamkyPrujezdu(set, timetable, trip, position, a, n);
     });
     std::u16string text;
     for (std::int32_t note : notes) {
-        if (!text.empty()) text += u", ";
-        text += getPoznamkuOznaceni(set, timetable, note) + u": " + getPoznamkuText(set, timetable, note);
+        if (!text.empty())
+            text += u", ";
+        text += getPoznamkuOznaceni(set, timetable, note) + u": " +
+                getPoznamkuText(set, timetable, note);
     }
     return text;
 }
 
-std::u16string EngineTexts::getRadekZastavky(int set, int timetable, std::uint16_t stop, int trip, int position,
-                                             std::u16string_view suffix) const {
+std::u16string EngineTexts::getRadekZastavky(int set, int timetable, std::uint16_t stop, int trip,
+                                             int position, std::u16string_view suffix) const {
     std::u16string text = plainLabelText(getZastavkaSPoznamkami(set, timetable, stop));
     text += suffix;
     const std::u16string passage = getPoznamkyPrujezdu(set, timetable, trip, position);
-    if (!passage.empty()) text += u"\r\t" + plainLabelText(passage);
+    if (!passage.empty())
+        text += u"\r\t" + plainLabelText(passage);
     return text;
 }
 

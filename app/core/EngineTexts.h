@@ -34,8 +34,8 @@ public:
     std::u16string getPoznamkyPrujezdu(int set, int timetable, int trip, int position) const;
     // Label markup: getZastavkaSPoznamkami + suffix, then "\r\t" and the passage notes when
     // there are any; the timetable's texts in it show as written (plainLabelText).
-    std::u16string getRadekZastavky(int set, int timetable, std::uint16_t stop, int trip, int position,
-                                    std::u16string_view suffix) const;
+    std::u16string getRadekZastavky(int set, int timetable, std::uint16_t stop, int trip,
+                                    int position, std::u16string_view suffix) const;
 
 private:
     const EngineApi& api_;

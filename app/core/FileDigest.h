@@ -23,7 +23,7 @@ std::string sha256Hex(const Sha256& digest);
 std::optional<Sha256> parseSha256(std::string_view text);
 
 enum class DigestVerdict {
-    NoDigest,    // the update information gives none: the other checks decide alone
+    NoDigest,  // the update information gives none: the other checks decide alone
     Match,
     Mismatch,    // the file is damaged
     Malformed,   // the given value is no digest: the file cannot be checked

@@ -32,6 +32,7 @@ bool appendToFile(const std::filesystem::path& path, std::string_view bytes);
 std::optional<std::size_t> findSubstring(std::u16string_view text, std::u16string_view part);
 // The regular files of the folder whose names end in the extension (given with its dot),
 // ignoring letter case, sorted by name; none when the folder cannot be read.
-std::vector<std::string> listFilesWithExtension(const std::filesystem::path& folder, std::string_view extension);
+std::vector<std::string> listFilesWithExtension(const std::filesystem::path& folder,
+                                                std::string_view extension);
 
 }  // namespace pelorvant

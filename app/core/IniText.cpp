@@ -99,7 +99,8 @@ void IniText::parseBytes(int n, std::string_view bytes) {
             list.push_back(IniTextSection{*openSection, {}});
             sectionAdded = true;
         }
-        list.back().pairs.push_back(IniTextPair{lowered(key), std::string(value), std::string(key)});
+        list.back().pairs.push_back(
+            IniTextPair{lowered(key), std::string(value), std::string(key)});
     }
 }
 
@@ -113,7 +114,8 @@ const IniTextSection* IniText::findSection(std::string_view section) const {
     return nullptr;
 }
 
-std::string IniText::getValue(std::string_view section, std::string_view key, std::string_view fallback) const {
+std::string IniText::getValue(std::string_view section, std::string_view key,
+                              std::string_view fallback) const {
     if (const IniTextSection* s = findSection(section)) {
         const std::string wanted = lowered(key);
         for (const auto& pair : s->pairs) {
@@ -125,7 +127,8 @@ std::string IniText::getValue(std::string_view section, std::string_view key, st
     return std::string(fallback);
 }
 
-std::int32_t IniText::getInt(std::string_view section, std::string_view key, std::int32_t fallback) const {
+std::int32_t IniText::getInt(std::string_view section, std::string_view key,
+                             std::int32_t fallback) const {
     const std::string marker(1, '\0');
     const std::string value = getValue(section, key, marker);
     if (value == marker) {
@@ -154,13 +157,14 @@ std::vector<IniTextPair> IniText::getSection(std::string_view section) const {
     return s ? s->pairs : std::vector<IniTextPair>{};
 }
 
-std::u16string iniTextGetString(std::u16string_view section, std::u16string_view key, std::u16string_view fallback,
-                                const IniText& ini) {
-    return fromNarrowString(ini.getValue(toNarrowString(section), toNarrowString(key), toNarrowString(fallback)));
+std::u16string iniTextGetString(std::u16string_view section, std::u16string_view key,
+                                std::u16string_view fallback, const IniText& ini) {
+    return fromNarrowString(
+        ini.getValue(toNarrowString(section), toNarrowString(key), toNarrowString(fallback)));
 }
 
-std::int32_t iniTextGetInt(std::u16string_view section, std::u16string_view key, std::int32_t fallback,
-                           const IniText& ini) {
+std::int32_t iniTextGetInt(std::u16string_view section, std::u16string_view key,
+                           std::int32_t fallback, const IniText& ini) {
     return ini.getInt(toNarrowString(section), toNarrowString(key), fallback);
 }
 

@@ -37,10 +37,12 @@ public:
 
     // The value of the first pair with that key in the first section of that name that has
     // pairs, as 8-bit bytes; the default when there is none.
-    std::string getValue(std::string_view section, std::string_view key, std::string_view fallback) const;
+    std::string getValue(std::string_view section, std::string_view key,
+                         std::string_view fallback) const;
     // The value read as a decimal number (optional sign); the default when the key is absent
     // or its value does not start with a number.
-    std::int32_t getInt(std::string_view section, std::string_view key, std::int32_t fallback) const;
+    std::int32_t getInt(std::string_view section, std::string_view key,
+                        std::int32_t fallback) const;
     // Every pair of the first section of that name, in file order; empty when there is none.
     std::vector<IniTextPair> getSection(std::string_view section) const;
 
@@ -56,10 +58,10 @@ private:
 
 // The program's string side: section, key and default are converted to Windows-1250 and the
 // results back to the program's strings.
-std::u16string iniTextGetString(std::u16string_view section, std::u16string_view key, std::u16string_view fallback,
-                                const IniText& ini);
-std::int32_t iniTextGetInt(std::u16string_view section, std::u16string_view key, std::int32_t fallback,
-                           const IniText& ini);
+std::u16string iniTextGetString(std::u16string_view section, std::u16string_view key,
+                                std::u16string_view fallback, const IniText& ini);
+std::int32_t iniTextGetInt(std::u16string_view section, std::u16string_view key,
+                           std::int32_t fallback, const IniText& ini);
 // Keys (as the file writes them) and values of the section, in file order.
 void iniTextGetSection(std::u16string_view section, std::vector<std::u16string>& keys,
                        std::vector<std::u16string>& values, const IniText& ini);

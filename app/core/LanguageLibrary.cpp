@@ -19,16 +19,20 @@ using MenusExport = const platform::resources::MenuTemplate* (*)(std::size_t*);
 
 }  // namespace
 
-std::filesystem::path languageLibraryPath(const std::filesystem::path& programFolder, std::int32_t language) {
+std::filesystem::path languageLibraryPath(const std::filesystem::path& programFolder,
+                                          std::int32_t language) {
     return programFolder / ("libPelorvant" + toUtf8(countryCode(language)) + ".so");
 }
 
 bool loadLanguageResources(const std::filesystem::path& programFolder, std::int32_t language) {
-    void* handle = ::dlopen(languageLibraryPath(programFolder, language).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr) return false;
+    void* handle =
+        ::dlopen(languageLibraryPath(programFolder, language).c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
+        return false;
     const auto table = reinterpret_cast<StringTableExport>(::dlsym(handle, "pelorvantStringTable"));
     std::size_t count = 0;
-    const platform::resources::data::StringEntry* entries = table != nullptr ? table(&count) : nullptr;
+    const platform::resources::data::StringEntry* entries =
+        table != nullptr ? table(&count) : nullptr;
     if (entries == nullptr || count == 0) {
         ::dlclose(handle);
         return false;
@@ -37,8 +41,10 @@ bool loadLanguageResources(const std::filesystem::path& programFolder, std::int3
     platform::resources::useStringTable(entries, count);
     const auto menus = reinterpret_cast<MenusExport>(::dlsym(handle, "pelorvantMenus"));
     std::size_t menuCount = 0;
-    const platform::resources::MenuTemplate* templates = menus != nullptr ? menus(&menuCount) : nullptr;
-    if (templates != nullptr && menuCount != 0) platform::resources::useMenuTemplates(templates, menuCount);
+    const platform::resources::MenuTemplate* templates =
+        menus != nullptr ? menus(&menuCount) : nullptr;
+    if (templates != nullptr && menuCount != 0)
+        platform::resources::useMenuTemplates(templates, menuCount);
     return true;
 }
 

@@ -9,7 +9,8 @@
 namespace pelorvant {
 
 // The library file of a language.
-std::filesystem::path languageLibraryPath(const std::filesystem::path& programFolder, std::int32_t language);
+std::filesystem::path languageLibraryPath(const std::filesystem::path& programFolder,
+                                          std::int32_t language);
 
 // Loads the language's library and makes its string table and its menus the running ones; true
 // when it did. The library stays loaded for the life of the process.

@@ -7,8 +7,7 @@
 #include "resources/ResourceIds.h"
 
 namespace pelorvant {
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 std::int32_t settingsLanguage(const std::filesystem::path& settingsFile) {
     IniText ini(settingsFile);

@@ -8,7 +8,8 @@ namespace {
 
 bool hasControl(std::u16string_view text) {
     for (const char16_t c : text) {
-        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return true;
+        if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
+            return true;
     }
     return false;
 }
@@ -33,19 +34,23 @@ std::string serverFolderAddress(std::u16string_view dir, std::string_view update
     std::string folder;
     if (dir.empty()) {
         const std::size_t slash = updateInfoAddress.rfind('/');
-        if (slash == std::string_view::npos) return {};
+        if (slash == std::string_view::npos)
+            return {};
         folder = std::string(updateInfoAddress.substr(0, slash + 1));
     } else {
         if (hasControl(dir) || dir.find(u'\\') != std::u16string_view::npos ||
-            dir.find(u"..") != std::u16string_view::npos || dir.find(u' ') != std::u16string_view::npos) {
+            dir.find(u"..") != std::u16string_view::npos ||
+            dir.find(u' ') != std::u16string_view::npos) {
             return {};
         }
         folder = toUtf8(dir);
     }
     const bool http = startsWith(folder, "http://") && folder.size() > 7;
     const bool https = startsWith(folder, "https://") && folder.size() > 8;
-    if (!http && !https) return {};
-    if (folder.back() != '/') folder.push_back('/');
+    if (!http && !https)
+        return {};
+    if (folder.back() != '/')
+        folder.push_back('/');
     return folder;
 }
 

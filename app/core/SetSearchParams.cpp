@@ -24,7 +24,8 @@ SearchValues engineValues(const EngineApi& api, std::int32_t set, std::int32_t p
     return v;
 }
 
-void applyValues(const EngineApi& api, std::int32_t set, std::int32_t position, const SearchValues& v) {
+void applyValues(const EngineApi& api, std::int32_t set, std::int32_t position,
+                 const SearchValues& v) {
     api.api_SetMaxPocetVyslednychSpojeni(set, position, v.smartListItems);
     api.api_SetStandardniPocetMinutHledani(set, position, v.stanpmh);
     api.api_SetMaximalniPocetMinutHledani(set, position, v.maxpmh);
@@ -39,13 +40,15 @@ void applyValues(const EngineApi& api, std::int32_t set, std::int32_t position, 
 // with "=" or a line break, or with blanks at its ends, which the store trims away) is not
 // stored and keeps the engine's flag.
 bool storableKey(std::u16string_view name) {
-    if (name.empty() || name.find_first_of(u"=\r\n") != std::u16string_view::npos) return false;
+    if (name.empty() || name.find_first_of(u"=\r\n") != std::u16string_view::npos)
+        return false;
     const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
     return !blank(name.front()) && !blank(name.back());
 }
 
 std::u16string replaceAll(std::u16string text, std::u16string_view from, std::u16string_view to) {
-    for (std::size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, at + to.size())) {
+    for (std::size_t at = text.find(from); at != std::u16string::npos;
+         at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
     }
     return text;
@@ -60,8 +63,10 @@ void SetSearchParams::beginEdit() {
 
 void SetSearchParams::commitEdit(const EngineApi& api, const EngineIni& ini) {
     loaded = edited;
-    if (loaded.maxpmh < loaded.stanpmh) loaded.maxpmh = loaded.stanpmh;
-    if (allowedEdited.size() == allowed.size()) allowed = allowedEdited;
+    if (loaded.maxpmh < loaded.stanpmh)
+        loaded.maxpmh = loaded.stanpmh;
+    if (allowedEdited.size() == allowed.size())
+        allowed = allowedEdited;
     saveSearchParams(*this, api, ini);
 }
 
@@ -80,24 +85,30 @@ void loadSearchParams(SetSearchParams& record, const EngineApi& api, const Engin
     SearchValues& v = record.loaded;
     v = readIniFields<SearchValues>(ini, s, kSearchValueKeys, defaults);
     if (v.stanpmh == kEngineDefaultWindow) {
-        v.stanpmh = ini.readInt(replaceAll(s, u"??", u"08"), kStandardWindowKey, kEngineDefaultWindow);
-        if (v.stanpmh == kEngineDefaultWindow) v.stanpmh = engine.stanpmh;
+        v.stanpmh =
+            ini.readInt(replaceAll(s, u"??", u"08"), kStandardWindowKey, kEngineDefaultWindow);
+        if (v.stanpmh == kEngineDefaultWindow)
+            v.stanpmh = engine.stanpmh;
     }
-    if (v.maxpmh < v.stanpmh) v.maxpmh = v.stanpmh;
+    if (v.maxpmh < v.stanpmh)
+        v.maxpmh = v.stanpmh;
 
     record.items.clear();
     record.lineKindNames.clear();
     record.allowed.clear();
     std::int32_t count = 0;
-    if (api.api_GetDruhyLinekLength(set, position, &count) != ENGINE_OK) count = 0;
+    if (api.api_GetDruhyLinekLength(set, position, &count) != ENGINE_OK)
+        count = 0;
     for (std::int32_t i = 0; i < count; ++i) {
         char* raw = nullptr;
         std::int32_t length = 0;
         std::int32_t colour = 0;
         std::uint8_t mayUse = 1;
-        const std::int32_t status = api.api_GetDruhLinky(set, position, i, &raw, &length, &colour, &mayUse);
+        const std::int32_t status =
+            api.api_GetDruhLinky(set, position, i, &raw, &length, &colour, &mayUse);
         EngineOwned<char> name(raw);
-        if (status != ENGINE_OK) continue;
+        if (status != ENGINE_OK)
+            continue;
         std::u16string kind = fromNarrowString(name.get(), length);
         const bool allowed = storableKey(kind) ? ini.readBool(s, kind, mayUse != 0) : mayUse != 0;
         record.items.push_back(i);
@@ -109,7 +120,8 @@ void loadSearchParams(SetSearchParams& record, const EngineApi& api, const Engin
     const std::size_t n = record.lineKindNames.size();
     for (std::size_t pass = 0; pass < n; ++pass) {
         for (std::size_t i = 0; i + 1 < n; ++i) {
-            if (collateCompare(toNarrowString(record.lineKindNames[i]), toNarrowString(record.lineKindNames[i + 1])) > 0) {
+            if (collateCompare(toNarrowString(record.lineKindNames[i]),
+                               toNarrowString(record.lineKindNames[i + 1])) > 0) {
                 std::swap(record.lineKindNames[i], record.lineKindNames[i + 1]);
                 std::swap(record.items[i], record.items[i + 1]);
                 const bool flag = record.allowed[i];
@@ -133,8 +145,10 @@ void saveSearchParams(const SetSearchParams& record, const EngineApi& api, const
         v = engineValues(api, record.set, record.position);
     }
     for (std::size_t i = 0; i < record.items.size(); ++i) {
-        api.api_SetLzePouzitDruhLinky(record.set, record.position, record.items[i], record.allowed[i] ? 1 : 0);
-        if (!storableKey(record.lineKindNames[i])) continue;
+        api.api_SetLzePouzitDruhLinky(record.set, record.position, record.items[i],
+                                      record.allowed[i] ? 1 : 0);
+        if (!storableKey(record.lineKindNames[i]))
+            continue;
         if (record.allowed[i]) {
             ini.removeKey(record.section, record.lineKindNames[i]);
         } else {

@@ -46,7 +46,8 @@ void tellOfSettingsSetAside(const EngineIni& ini, const fs::path& dataFolder, Us
     if (name.empty() || name == ini.readString(u"setup", kSetAsideToldKey, u""))
         return;
     std::u16string text = platform::resources::loadResString(kTextSettingsSetAside);
-    if (const auto at = text.find(u"%s"); at != std::u16string::npos) text.replace(at, 2, name);
+    if (const auto at = text.find(u"%s"); at != std::u16string::npos)
+        text.replace(at, 2, name);
     notice.showMessage(text, platform::resources::loadResString(kTextProgramTitle));
     if (ini.writeString(u"setup", kSetAsideToldKey, name))
         ini.flush();

@@ -10,7 +10,11 @@ std::atomic<bool> flag = false;
 
 }  // namespace
 
-bool startedForUpdate() { return flag.load(); }
-void setStartedForUpdate(bool value) { flag.store(value); }
+bool startedForUpdate() {
+    return flag.load();
+}
+void setStartedForUpdate(bool value) {
+    flag.store(value);
+}
 
 }  // namespace pelorvant

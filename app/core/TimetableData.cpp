@@ -31,8 +31,8 @@ std::string enginePath(const fs::path& path) {
 
 }  // namespace
 
-TimetableData::TimetableData(const EngineApi& api, AppSettings& settings, platform::services::Registry& registry,
-                             UserNotice& notice)
+TimetableData::TimetableData(const EngineApi& api, AppSettings& settings,
+                             platform::services::Registry& registry, UserNotice& notice)
     : api_(api), settings_(settings), registry_(registry), notice_(notice), ini_(api) {}
 
 void TimetableData::showNotSaved(std::u16string_view text) const {
@@ -49,8 +49,8 @@ bool TimetableData::createEngine() {
     const std::string ini = enginePath(settings_.dataFolder / kIniFileName);
     const std::string temp = enginePath(settings_.dataFolder / kIniTempFileName);
     std::int32_t version = ENGINE_INTERFACE_VERSION;
-    const std::int32_t status =
-        api_.api_vytvorJizdniRadyGlobal(ini.data(), engineLength(ini), temp.data(), engineLength(temp), &version);
+    const std::int32_t status = api_.api_vytvorJizdniRadyGlobal(
+        ini.data(), engineLength(ini), temp.data(), engineLength(temp), &version);
     if (status == ENGINE_OUT_OF_MEMORY) {
         showError(kTextOutOfMemory);
         return false;
@@ -70,7 +70,8 @@ void TimetableData::scanTimetableFiles() {
     settings_.downloadFolder.clear();
     settings_.downloadFolderFree = 0;
     listTimetableFiles(settings_.dataFolder);
-    for (const fs::path& storage : readStorageFolders()) listTimetableFiles(storageDataFolder(storage));
+    for (const fs::path& storage : readStorageFolders())
+        listTimetableFiles(storageDataFolder(storage));
 }
 
 void TimetableData::listTimetableFiles(const fs::path& folder) {
@@ -88,26 +89,33 @@ void TimetableData::listTimetableFiles(const fs::path& folder) {
         settings_.downloadFolderFree = 0;
     }
     fs::remove(folder / kDownloadTempFile, ec);
-    for (const std::string& name : listFilesWithExtension(folder, ".jz")) addTimetableFile(name, folder);
+    for (const std::string& name : listFilesWithExtension(folder, ".jz"))
+        addTimetableFile(name, folder);
 }
 
 void TimetableData::addTimetableFile(const std::string& name, const fs::path& folder) {
-    if (std::find(fileNames_.begin(), fileNames_.end(), name) != fileNames_.end()) return;
+    if (std::find(fileNames_.begin(), fileNames_.end(), name) != fileNames_.end())
+        return;
     filePaths_.push_back(folder / name);
     fileNames_.push_back(name);
 }
 
 std::vector<fs::path> TimetableData::readStorageFolders() const {
     std::vector<fs::path> folders;
-    auto text = registry_.readString(kProgramRegistryKey, kStoragePathValueName, kStoragePathMaxBytes);
-    if (!text) return folders;
+    auto text =
+        registry_.readString(kProgramRegistryKey, kStoragePathValueName, kStoragePathMaxBytes);
+    if (!text)
+        return folders;
     text->erase(std::remove(text->begin(), text->end(), '$'), text->end());
     std::size_t start = 0;
     for (;;) {
         const std::size_t bar = text->find('|', start);
-        const std::string part = text->substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        if (!part.empty() && part.front() == '/') folders.emplace_back(part);
-        if (bar == std::string::npos) break;
+        const std::string part =
+            text->substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (!part.empty() && part.front() == '/')
+            folders.emplace_back(part);
+        if (bar == std::string::npos)
+            break;
         start = bar + 1;
     }
     return folders;
@@ -117,7 +125,8 @@ void TimetableData::loadHeaders() {
     scanTimetableFiles();
     clearHeaders();
     std::vector<std::string> paths;
-    for (const fs::path& path : filePaths_) paths.push_back(enginePath(path));
+    for (const fs::path& path : filePaths_)
+        paths.push_back(enginePath(path));
     std::vector<const char*> pointers;
     std::vector<std::int32_t> lengths;
     for (const std::string& path : paths) {
@@ -125,11 +134,12 @@ void TimetableData::loadHeaders() {
         lengths.push_back(engineLength(path));
     }
     std::int32_t count = 0;
-    if (api_.api_nactiHlavicky(pointers.data(), lengths.data(), static_cast<std::int32_t>(paths.size()), &count) !=
-        ENGINE_OK) {
+    if (api_.api_nactiHlavicky(pointers.data(), lengths.data(),
+                               static_cast<std::int32_t>(paths.size()), &count) != ENGINE_OK) {
         count = 0;
     }
-    for (std::int32_t n = 0; n < count; ++n) loadHeader(n);
+    for (std::int32_t n = 0; n < count; ++n)
+        loadHeader(n);
 }
 
 std::int32_t TimetableData::checkTimetableFile(const fs::path& file, platform::WindowHandle window,
@@ -168,10 +178,10 @@ void TimetableData::loadHeader(std::int32_t index) {
     const std::int16_t* codes = nullptr;
     std::int32_t codeCount = 0;
     const std::int32_t status = api_.api_getHlavicku(
-        index, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &lengths[0], &lengths[1],
-        &lengths[2], &lengths[3], &lengths[4], &h.seriesNumber, &lengths[5], &h.identifier, &h.firstValidFrom,
-        &h.firstValidTo, &h.secondValidFrom, &h.secondValidTo, &flagA, &city, &h.sortKey, &codes, &codeCount,
-        &found, &coordinates, &exact);
+        index, &texts[0], &texts[1], &texts[2], &texts[3], &texts[4], &texts[5], &lengths[0],
+        &lengths[1], &lengths[2], &lengths[3], &lengths[4], &h.seriesNumber, &lengths[5],
+        &h.identifier, &h.firstValidFrom, &h.firstValidTo, &h.secondValidFrom, &h.secondValidTo,
+        &flagA, &city, &h.sortKey, &codes, &codeCount, &found, &coordinates, &exact);
     // The catalogue index must stay the index in the list: a header the engine cannot give
     // stays as an empty record.
     if (status == ENGINE_OK) {
@@ -182,7 +192,8 @@ void TimetableData::loadHeader(std::int32_t index) {
         h.firstText = fromNarrowString(texts[3], lengths[3]);
         h.secondText = fromNarrowString(texts[4], lengths[4]);
         h.thirdText = fromNarrowString(texts[5], lengths[5]);
-        if (codes != nullptr && codeCount > 0) h.itemIds.assign(codes, codes + codeCount);
+        if (codes != nullptr && codeCount > 0)
+            h.itemIds.assign(codes, codes + codeCount);
         h.hasTrainPosition = flagA != 0;
         h.cityFlag = city != 0;
         h.hasCoordinates = coordinates != 0;
@@ -200,15 +211,18 @@ std::vector<std::int32_t> TimetableData::GetIndexyHlavicekSestavy(std::int32_t s
     std::int32_t count = 0;
     const std::int32_t status = api_.api_GetIndexyHlavicekSestavy(set, &raw, &count);
     EngineOwned<std::int32_t> indexes(raw);
-    if (status != ENGINE_OK || indexes == nullptr || count < 1) return {};
+    if (status != ENGINE_OK || indexes == nullptr || count < 1)
+        return {};
     return std::vector<std::int32_t>(indexes.get(), indexes.get() + count);
 }
 
 const TimetableHeaderInfo* TimetableData::getSetHeader(std::int32_t set, std::int32_t n) const {
     const std::vector<std::int32_t> indexes = GetIndexyHlavicekSestavy(set);
-    if (n < 0 || n >= static_cast<std::int32_t>(indexes.size())) return nullptr;
+    if (n < 0 || n >= static_cast<std::int32_t>(indexes.size()))
+        return nullptr;
     const std::int32_t catalogue = indexes[static_cast<std::size_t>(n)];
-    if (catalogue < 0 || catalogue >= static_cast<std::int32_t>(headers_.size())) return nullptr;
+    if (catalogue < 0 || catalogue >= static_cast<std::int32_t>(headers_.size()))
+        return nullptr;
     return &headers_[static_cast<std::size_t>(catalogue)];
 }
 
@@ -226,8 +240,10 @@ std::u16string TimetableData::getSetName(std::int32_t set) const {
     std::u16string name;
     for (std::int32_t n = 0; n < count; ++n) {
         const TimetableHeaderInfo* h = getSetHeader(set, n);
-        if (n > 0) name += u"+";
-        if (h != nullptr && !h->shortName().empty()) name += h->shortName().front();
+        if (n > 0)
+            name += u"+";
+        if (h != nullptr && !h->shortName().empty())
+            name += h->shortName().front();
     }
     return name;
 }
@@ -236,16 +252,19 @@ std::vector<std::u16string> TimetableData::getSetTimetableNames(std::int32_t set
     std::vector<std::u16string> names;
     const std::int32_t count = static_cast<std::int32_t>(GetIndexyHlavicekSestavy(set).size());
     for (std::int32_t n = 0; n < count; ++n) {
-        if (const TimetableHeaderInfo* h = getSetHeader(set, n)) names.push_back(h->title);
+        if (const TimetableHeaderInfo* h = getSetHeader(set, n))
+            names.push_back(h->title);
     }
     return names;
 }
 
-bool TimetableData::anySetHeader(std::int32_t set, const std::function<bool(const TimetableHeaderInfo&)>& test) const {
+bool TimetableData::anySetHeader(
+    std::int32_t set, const std::function<bool(const TimetableHeaderInfo&)>& test) const {
     const std::int32_t count = static_cast<std::int32_t>(GetIndexyHlavicekSestavy(set).size());
     for (std::int32_t n = 0; n < count; ++n) {
         const TimetableHeaderInfo* h = getSetHeader(set, n);
-        if (h != nullptr && test(*h)) return true;
+        if (h != nullptr && test(*h))
+            return true;
     }
     return false;
 }
@@ -275,7 +294,9 @@ void TimetableData::updateCategoryCounts(std::int32_t set) {
     for (std::size_t i = 0; i < indexes.size(); ++i) {
         std::int32_t count = 0;
         std::int32_t stopsKind = -1;
-        if (api_.api_getPocetDruhuKategorii(set, static_cast<std::int32_t>(i), &count, &stopsKind) != ENGINE_OK) continue;
+        if (api_.api_getPocetDruhuKategorii(set, static_cast<std::int32_t>(i), &count,
+                                            &stopsKind) != ENGINE_OK)
+            continue;
         const std::int32_t catalogue = indexes[i];
         if (catalogue >= 0 && catalogue < static_cast<std::int32_t>(headers_.size())) {
             headers_[static_cast<std::size_t>(catalogue)].categoryKindCount = count;
@@ -286,13 +307,15 @@ void TimetableData::updateCategoryCounts(std::int32_t set) {
 std::vector<std::u16string> TimetableData::GetSlouceneKategorie(std::int32_t set) const {
     std::vector<std::u16string> names;
     std::int32_t count = 0;
-    if (api_.api_GetSlouceneKategorieLength(set, &count) != ENGINE_OK) return names;
+    if (api_.api_GetSlouceneKategorieLength(set, &count) != ENGINE_OK)
+        return names;
     for (std::int32_t i = 0; i < count; ++i) {
         char* raw = nullptr;
         std::int32_t length = 0;
         const std::int32_t status = api_.api_GetSlouceneKategorieName(set, i, &raw, &length);
         EngineOwned<char> name(raw);
-        if (status == ENGINE_OK) names.push_back(fromNarrowString(name.get(), length));
+        if (status == ENGINE_OK)
+            names.push_back(fromNarrowString(name.get(), length));
     }
     return names;
 }
@@ -300,28 +323,35 @@ std::vector<std::u16string> TimetableData::GetSlouceneKategorie(std::int32_t set
 std::vector<SmsTicketEntry> TimetableData::GetSmsJizdenky(std::int32_t set) const {
     std::vector<SmsTicketEntry> tickets;
     std::int32_t count = 0;
-    if (api_.api_GetPocetSmsJizdenek(set, &count) != ENGINE_OK) return tickets;
+    if (api_.api_GetPocetSmsJizdenek(set, &count) != ENGINE_OK)
+        return tickets;
     for (std::int32_t i = 0; i < count; ++i) {
         char* raw[4] = {};
         std::int32_t lengths[4] = {};
-        const std::int32_t status = api_.api_GetSmsJizdenku(set, i, &raw[0], &lengths[0], &raw[1], &lengths[1],
-                                                           &raw[2], &lengths[2], &raw[3], &lengths[3]);
-        EngineOwned<char> texts[4] = {EngineOwned<char>(raw[0]), EngineOwned<char>(raw[1]), EngineOwned<char>(raw[2]),
-                                      EngineOwned<char>(raw[3])};
-        if (status != ENGINE_OK) continue;
-        tickets.push_back({fromNarrowString(texts[0].get(), lengths[0]), fromNarrowString(texts[1].get(), lengths[1]),
-                           fromNarrowString(texts[2].get(), lengths[2]), fromNarrowString(texts[3].get(), lengths[3])});
+        const std::int32_t status =
+            api_.api_GetSmsJizdenku(set, i, &raw[0], &lengths[0], &raw[1], &lengths[1], &raw[2],
+                                    &lengths[2], &raw[3], &lengths[3]);
+        EngineOwned<char> texts[4] = {EngineOwned<char>(raw[0]), EngineOwned<char>(raw[1]),
+                                      EngineOwned<char>(raw[2]), EngineOwned<char>(raw[3])};
+        if (status != ENGINE_OK)
+            continue;
+        tickets.push_back({fromNarrowString(texts[0].get(), lengths[0]),
+                           fromNarrowString(texts[1].get(), lengths[1]),
+                           fromNarrowString(texts[2].get(), lengths[2]),
+                           fromNarrowString(texts[3].get(), lengths[3])});
     }
     return tickets;
 }
 
-std::u16string TimetableData::getNadlinka(std::int32_t set, std::int32_t timetable, std::int32_t line,
-                                          std::int32_t& lineKind) const {
+std::u16string TimetableData::getNadlinka(std::int32_t set, std::int32_t timetable,
+                                          std::int32_t line, std::int32_t& lineKind) const {
     std::int32_t length = 0;
     lineKind = -1;
-    if (api_.api_getNadlinka_DelkyStringu(set, timetable, line, &length) != ENGINE_OK || length < 0) return {};
+    if (api_.api_getNadlinka_DelkyStringu(set, timetable, line, &length) != ENGINE_OK || length < 0)
+        return {};
     std::string buffer(static_cast<std::size_t>(length) + 1, '\0');
-    if (api_.api_getNadlinka(set, timetable, line, &lineKind, buffer.data()) != ENGINE_OK) return {};
+    if (api_.api_getNadlinka(set, timetable, line, &lineKind, buffer.data()) != ENGINE_OK)
+        return {};
     return fromNarrowString(buffer.data(), length);
 }
 
@@ -329,7 +359,8 @@ void TimetableData::applySetSearchParams(std::int32_t set) {
     const std::int32_t count = static_cast<std::int32_t>(GetIndexyHlavicekSestavy(set).size());
     for (std::int32_t n = 0; n < count; ++n) {
         const TimetableHeaderInfo* h = getSetHeader(set, n);
-        if (h == nullptr) continue;
+        if (h == nullptr)
+            continue;
         SetSearchParams record;
         loadSearchParams(record, api_, ini_, h->seriesName, set, n);
     }
@@ -340,7 +371,8 @@ void TimetableData::loadSetSearchParams(std::int32_t set) {
     const std::int32_t count = static_cast<std::int32_t>(GetIndexyHlavicekSestavy(set).size());
     for (std::int32_t n = 0; n < count; ++n) {
         const TimetableHeaderInfo* h = getSetHeader(set, n);
-        if (h == nullptr) continue;
+        if (h == nullptr)
+            continue;
         SetSearchParams& record = setParams_.emplace_back();
         loadSearchParams(record, api_, ini_, h->seriesName, set, n);
         record.beginEdit();
@@ -349,20 +381,24 @@ void TimetableData::loadSetSearchParams(std::int32_t set) {
 
 void TimetableData::saveSetSearchParams(std::int32_t set) {
     for (SetSearchParams& record : setParams_) {
-        if (record.set == set) record.commitEdit(api_, ini_);
+        if (record.set == set)
+            record.commitEdit(api_, ini_);
     }
     setParams_.clear();
 }
 
-std::int32_t TimetableData::FavouriteGet(std::int32_t set, TrasaPlace* places, std::int32_t& count) const {
+std::int32_t TimetableData::FavouriteGet(std::int32_t set, TrasaPlace* places,
+                                         std::int32_t& count) const {
     count = 0;
-    if (api_.api_FavouriteGet(set, places, &count) != ENGINE_OK) count = 0;
+    if (api_.api_FavouriteGet(set, places, &count) != ENGINE_OK)
+        count = 0;
     return 0;
 }
 
 std::int32_t TimetableData::FavouriteAdd(std::int32_t set, const TrasaPlace& place) const {
     std::int32_t result = -1;
-    if (api_.api_FavouriteAdd(set, &place, &result) != ENGINE_OK) return -1;
+    if (api_.api_FavouriteAdd(set, &place, &result) != ENGINE_OK)
+        return -1;
     if (result == 0) {
         if (!ini_.flush())
             showNotSaved(platform::resources::loadResString(kTextFavouriteNotSaved));
@@ -376,7 +412,8 @@ std::int32_t TimetableData::FavouriteAdd(std::int32_t set, const TrasaPlace& pla
 
 std::int32_t TimetableData::FavouriteDelete(std::int32_t set, const TrasaPlace& place) const {
     std::int32_t result = -1;
-    if (api_.api_FavouriteDelete(set, &place, &result) != ENGINE_OK) return -1;
+    if (api_.api_FavouriteDelete(set, &place, &result) != ENGINE_OK)
+        return -1;
     if (result == 0) {
         if (!ini_.flush())
             showNotSaved(platform::resources::loadResString(kTextFavouriteRemovalNotSaved));
@@ -399,7 +436,8 @@ std::int32_t TimetableData::HistoryIncIdSearch(std::int32_t set) const {
 
 void TimetableData::showGpsWarning(const TimetableHeaderInfo& header) const {
     const std::u16string section = header.title + u"-setup";
-    if (header.coordinatesExact || ini_.readBool(section, u"gpsWarning", false)) return;
+    if (header.coordinatesExact || ini_.readBool(section, u"gpsWarning", false))
+        return;
     notice_.showMessage(resStringWith(kTextGpsInexact, header.title),
                         platform::resources::loadResString(kTextWarning));
     ini_.writeBool(section, u"gpsWarning", true);

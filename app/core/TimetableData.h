@@ -27,8 +27,8 @@ inline constexpr std::int32_t kFavouriteCapacity = 20;
 class TimetableData {
 public:
     // All four must outlive the object.
-    TimetableData(const EngineApi& api, AppSettings& settings, platform::services::Registry& registry,
-                  UserNotice& notice);
+    TimetableData(const EngineApi& api, AppSettings& settings,
+                  platform::services::Registry& registry, UserNotice& notice);
 
     // Creates the engine with the INI store "nastaveni.ini" (and "nasTemp.dat") in the data
     // folder, which is made when missing. False when the program must end: the box with text
@@ -81,7 +81,8 @@ public:
     std::vector<std::u16string> GetSlouceneKategorie(std::int32_t set) const;
     std::vector<SmsTicketEntry> GetSmsJizdenky(std::int32_t set) const;
     // The text of a line group and its line kind; "" when the engine has none.
-    std::u16string getNadlinka(std::int32_t set, std::int32_t timetable, std::int32_t line, std::int32_t& lineKind) const;
+    std::u16string getNadlinka(std::int32_t set, std::int32_t timetable, std::int32_t line,
+                               std::int32_t& lineKind) const;
 
     // Per-timetable search parameters.
     void applySetSearchParams(std::int32_t set);
@@ -92,7 +93,8 @@ public:
 
     // Favourites and history. places: the caller's 20 places, filled in place.
     std::int32_t FavouriteGet(std::int32_t set, TrasaPlace* places, std::int32_t& count) const;
-    // The engine's result (0 added, 2 present, 3 full), with its error box; -1 when the call failed.
+    // The engine's result (0 added, 2 present, 3 full), with its error box; -1 when the call
+    // failed.
     std::int32_t FavouriteAdd(std::int32_t set, const TrasaPlace& place) const;
     // The engine's result (0 removed, 1 not found), with its error box; -1 when the call failed.
     std::int32_t FavouriteDelete(std::int32_t set, const TrasaPlace& place) const;
@@ -105,7 +107,8 @@ public:
 private:
     void loadHeader(std::int32_t index);
     // True when the test holds for any timetable of the set.
-    bool anySetHeader(std::int32_t set, const std::function<bool(const TimetableHeaderInfo&)>& test) const;
+    bool anySetHeader(std::int32_t set,
+                      const std::function<bool(const TimetableHeaderInfo&)>& test) const;
     void showError(std::uint32_t textId) const;
     // The favourites changed in the store but could not be written to disk.
     void showNotSaved(std::u16string_view text) const;

@@ -11,9 +11,11 @@ namespace {
 // The server folder of the environment, ending in "/"; "" when the variable is not set.
 std::string overrideFolder() {
     const char* value = std::getenv(kUpdateServerVariable);
-    if (value == nullptr || *value == '\0') return {};
+    if (value == nullptr || *value == '\0')
+        return {};
     std::string folder(value);
-    if (folder.back() != '/') folder.push_back('/');
+    if (folder.back() != '/')
+        folder.push_back('/');
     return folder;
 }
 

@@ -46,7 +46,8 @@ std::int64_t fetchReplacing(const UpdateCheckJob& job, const std::string& addres
 
 }  // namespace
 
-UpdateCheckCodes runUpdateCheck(const UpdateCheckJob& job, DownloadServices& services, UpdateCheckReporter& reporter) {
+UpdateCheckCodes runUpdateCheck(const UpdateCheckJob& job, DownloadServices& services,
+                                UpdateCheckReporter& reporter) {
     UpdateCheckCodes codes;
     platform::services::makePrivateFolders(job.dataFolder);
     codes.updateInfo =

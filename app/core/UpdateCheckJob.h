@@ -30,6 +30,7 @@ struct UpdateCheckCodes {
 };
 
 // Runs the check and reports its end through reporter.updateCheckDone.
-UpdateCheckCodes runUpdateCheck(const UpdateCheckJob& job, DownloadServices& services, UpdateCheckReporter& reporter);
+UpdateCheckCodes runUpdateCheck(const UpdateCheckJob& job, DownloadServices& services,
+                                UpdateCheckReporter& reporter);
 
 }  // namespace pelorvant

@@ -1,8 +1,8 @@
 #pragma once
 // Readers of the fetched update information ("akt.ini": sections "tt", "size", "desc",
-// "sha256", "setup") and program-version file ("app.ini": "setup" keys "last" and "version") for the
-// data view. The files come from the network: every value is only text to show or a number
-// to compare.
+// "sha256", "setup") and program-version file ("app.ini": "setup" keys "last" and "version") for
+// the data view. The files come from the network: every value is only text to show or a number to
+// compare.
 #include "app/core/TimetableHeaderInfo.h"
 
 #include <cstdint>
@@ -31,15 +31,16 @@ struct UpdateOffer {
 using DayTextFunction = std::function<std::u16string(std::int16_t)>;
 
 // True when an installed timetable of that name has a version day below the offered one.
-bool isTimetableUpdateNewer(const std::vector<TimetableHeaderInfo>& headers, std::u16string_view name,
-                            std::int32_t offeredDay);
+bool isTimetableUpdateNewer(const std::vector<TimetableHeaderInfo>& headers,
+                            std::u16string_view name, std::int32_t offeredDay);
 // The installed timetables (all, or those of the given header indexes) offered in a newer version.
 UpdateOffer listTimetableUpdates(const std::filesystem::path& updateInfoFile,
-                                 const std::vector<TimetableHeaderInfo>& headers, const std::vector<int>* indexes,
-                                 const DayTextFunction& dayText);
+                                 const std::vector<TimetableHeaderInfo>& headers,
+                                 const std::vector<int>* indexes, const DayTextFunction& dayText);
 // The offered timetables that are not installed.
 UpdateOffer listNewTimetables(const std::filesystem::path& updateInfoFile,
-                              const std::vector<TimetableHeaderInfo>& headers, const DayTextFunction& dayText);
+                              const std::vector<TimetableHeaderInfo>& headers,
+                              const DayTextFunction& dayText);
 // The version text of a newer program when checkAppAct is on and "last" exceeds the build
 // number; "" otherwise.
 std::u16string getNewAppVersion(const std::filesystem::path& programVersionFile, bool checkAppAct,

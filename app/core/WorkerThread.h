@@ -20,7 +20,8 @@ public:
 
     bool running() const { return thread_.joinable(); }
     void join() {
-        if (thread_.joinable()) thread_.join();
+        if (thread_.joinable())
+            thread_.join();
     }
 
 private:

@@ -16,7 +16,8 @@ namespace fs = std::filesystem;
 fs::path bundledSamplePath(const fs::path& programFolder) {
     std::error_code ec;
     const fs::path beside = programFolder / kSampleTimetableName;
-    if (fs::is_regular_file(beside, ec)) return beside;
+    if (fs::is_regular_file(beside, ec))
+        return beside;
     return programFolder.parent_path() / "data" / kSampleTimetableName;
 }
 
@@ -43,7 +44,8 @@ SampleInstall installSampleTimetable(const fs::path& dataFolder, const fs::path&
     // Readable by all, changed by the user alone, whatever the bundled file's mode.
     if (!ec)
         fs::permissions(partial, fs::perms(0644), ec);
-    if (!ec) fs::rename(partial, target, ec);
+    if (!ec)
+        fs::rename(partial, target, ec);
     if (ec) {
         fs::remove(partial, ec);
         return SampleInstall::Failed;

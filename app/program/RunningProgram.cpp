@@ -35,11 +35,14 @@ bool RunningProgram::initFramework() {
     return true;
 }
 
-void RunningProgram::registerImageNames() { pelorvant::registerImageNames(); }
+void RunningProgram::registerImageNames() {
+    pelorvant::registerImageNames();
+}
 
 void RunningProgram::bindEngineLibrary() {
     CoreSteps::bindEngineLibrary();
-    if (routeEngine_) context().api = &routeEngine_(*context().api);
+    if (routeEngine_)
+        context().api = &routeEngine_(*context().api);
 }
 
 void RunningProgram::createGpsReceiver() {
@@ -54,7 +57,9 @@ void RunningProgram::stopGpsReceiver() {
         gps_->stop();
 }
 
-platform::WindowHandle RunningProgram::createMainFrame() { return shell_.createMainFrame(*this, context()); }
+platform::WindowHandle RunningProgram::createMainFrame() {
+    return shell_.createMainFrame(*this, context());
+}
 
 void RunningProgram::showMainWindow(platform::WindowHandle frame) {
     ui::showWindow(frame, ui::SW_SHOW);
@@ -73,7 +78,8 @@ std::string RunningProgram::mainWindowTitle() {
 
 void RunningProgram::destroyTimetableData() {
     // The lists go; the object stays until the frame and its views are gone.
-    if (context().data != nullptr) context().data->clearHeaders();
+    if (context().data != nullptr)
+        context().data->clearHeaders();
 }
 
 }  // namespace pelorvant

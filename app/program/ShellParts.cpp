@@ -12,14 +12,14 @@
 
 namespace pelorvant {
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 ShellParts::~ShellParts() {
     if (context_ != nullptr)
         context_->loadedSets = nullptr;
     frame_.reset();
-    if (shellSettings_) installShellSettings(previousShellSettings_);
+    if (shellSettings_)
+        installShellSettings(previousShellSettings_);
 }
 
 platform::WindowHandle ShellParts::createMainFrame(ProgramSteps& steps, ProgramContext& context) {
@@ -48,7 +48,8 @@ platform::WindowHandle ShellParts::createMainFrame(ProgramSteps& steps, ProgramC
 
 void ShellParts::showTimetableSetChoice() {
     cTabPage* page = frame_ ? frame_->host().activePage() : nullptr;
-    if (page == nullptr) return;
+    if (page == nullptr)
+        return;
     page->showView(kViewSetChoice, -1);
     tellSampleFailure();
     page->setChoice.LoadDefaultSet();
@@ -72,12 +73,14 @@ void ShellParts::tellSampleFailure() {
 
 void ShellParts::startUpdateCheck(bool handedOver) {
     cTabPage* page = frame_ ? frame_->host().activePage() : nullptr;
-    if (page == nullptr) return;
+    if (page == nullptr)
+        return;
     if (!handedOver) {
         page->searchForm.startProgress(0, -1);
         return;
     }
-    if (page->currentViewId == kViewProgress) return;
+    if (page->currentViewId == kViewProgress)
+        return;
     page->searchForm.startProgress(0, page->currentViewId);
 }
 

@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
             stderr, "pelorvant: no private runtime folder: another start will not find this one\n");
         instance = platform::services::makeUnguardedInstance();
     }
-    pelorvant::EntryServices services{*instance,
-                                      [](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); },
-                                      platform::draw::toUtf8(platform::resources::loadResString(kTextProgramTitle))};
+    pelorvant::EntryServices services{
+        *instance, [](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); },
+        platform::draw::toUtf8(platform::resources::loadResString(kTextProgramTitle))};
     return pelorvant::pelorvantWinMain(arguments->commandLine, app, services);
 }

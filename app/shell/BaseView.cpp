@@ -13,10 +13,9 @@ namespace pelorvant {
 
 namespace ui = platform::ui;
 
-bool cBaseView::createView(WindowHandle parent, const Rect& rect, std::uintptr_t id,
-                           bool visible) {
-    return create(shellCreateParams(ui::WS_CHILD | (visible ? ui::WS_VISIBLE : 0u), rect, parent,
-                                    id));
+bool cBaseView::createView(WindowHandle parent, const Rect& rect, std::uintptr_t id, bool visible) {
+    return create(
+        shellCreateParams(ui::WS_CHILD | (visible ? ui::WS_VISIBLE : 0u), rect, parent, id));
 }
 
 bool cBaseView::canFocus(int index) const {

@@ -8,11 +8,12 @@
 
 namespace pelorvant {
 
-void paintBuffered(platform::WindowHandle window, const std::function<void(platform::draw::Bitmap&)>& draw,
-                   int rightMargin) {
+void paintBuffered(platform::WindowHandle window,
+                   const std::function<void(platform::draw::Bitmap&)>& draw, int rightMargin) {
     platform::ui::PaintContext paint(window);
     const platform::draw::Rect client = platform::ui::getClientRect(window);
-    platform::draw::Bitmap buffer(std::max(1, client.width() - rightMargin), std::max(1, client.height()));
+    platform::draw::Bitmap buffer(std::max(1, client.width() - rightMargin),
+                                  std::max(1, client.height()));
     draw(buffer);
     paint.dc().bitBlt(0, 0, buffer.width(), buffer.height(), buffer, 0, 0);
 }

@@ -10,8 +10,8 @@ namespace pelorvant {
 
 // Paints the window's client area (less `rightMargin` pixels, for a scroll bar of its own)
 // through `draw`. Call from the WM_PAINT handler.
-void paintBuffered(platform::WindowHandle window, const std::function<void(platform::draw::Bitmap&)>& draw,
-                   int rightMargin = 0);
+void paintBuffered(platform::WindowHandle window,
+                   const std::function<void(platform::draw::Bitmap&)>& draw, int rightMargin = 0);
 
 // Showing a window repaints only that window: what its children drew while it was hidden is
 // drawn again by invalidating every window below it. Call after showing it.

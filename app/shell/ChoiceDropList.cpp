@@ -33,7 +33,8 @@ void cChoiceDropList::setCurrent(int index) {
 
 void cChoiceDropList::mirrorText() {
     const bool valid = current >= 0 && current < static_cast<int>(items.size());
-    ui::setWindowText(handle(), valid ? std::u16string_view(items[static_cast<std::size_t>(current)]) : u"");
+    ui::setWindowText(handle(),
+                      valid ? std::u16string_view(items[static_cast<std::size_t>(current)]) : u"");
 }
 
 void cChoiceDropList::changed() {

@@ -89,7 +89,8 @@ void cDateTimeField::fitFont(int width, int height) {
     constexpr int kSmallestFont = 6;
     for (int h = fontHeightFor(); h >= kSmallestFont; --h) {
         font = makeVerdana(h);
-        if (valueWidth() <= width && font->metrics().height <= height) break;
+        if (valueWidth() <= width && font->metrics().height <= height)
+            break;
     }
     ui::invalidateRect(handle());
 }

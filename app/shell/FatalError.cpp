@@ -16,16 +16,20 @@ namespace {
 
 std::atomic<std::uintptr_t> frameHandle = 0;
 
-
 }  // namespace
 
-platform::WindowHandle mainFrameWindow() { return platform::WindowHandle{frameHandle.load()}; }
+platform::WindowHandle mainFrameWindow() {
+    return platform::WindowHandle{frameHandle.load()};
+}
 
-void setMainFrameWindow(platform::WindowHandle frame) { frameHandle.store(static_cast<std::uintptr_t>(frame)); }
+void setMainFrameWindow(platform::WindowHandle frame) {
+    frameHandle.store(static_cast<std::uintptr_t>(frame));
+}
 
 void terminateProgram() {
     platform::WindowHandle frame = mainFrameWindow();
-    if (frame == platform::kNullWindow) return;
+    if (frame == platform::kNullWindow)
+        return;
     if (platform::windowThreadId(frame) == platform::currentThreadId()) {
         platform::sendMessage(frame, WM_APP_TERMINATE);
     } else {
@@ -38,7 +42,8 @@ void ShowFatalError(std::u16string_view message, platform::WindowHandle owner, b
     text += platform::resources::loadResString(kTextEndNotice);
     platform::shell::messageBox(owner, text, platform::resources::loadResString(kTextFatalCaption),
                                 platform::shell::MB_OK);
-    if (endProgram) terminateProgram();
+    if (endProgram)
+        terminateProgram();
 }
 
 }  // namespace pelorvant

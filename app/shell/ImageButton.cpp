@@ -37,13 +37,11 @@ MsgResult cImageButton::onMessage(std::uint32_t message, std::uintptr_t wParam,
     }
     const bool focusChange = message == ui::WM_SETFOCUS || message == ui::WM_KILLFOCUS;
     if (focusChange && !shellSettings().isNotSmartphone()) {
-        const std::uint32_t style = message == ui::WM_SETFOCUS
-                                        ? ui::getStyle(self) | ui::WS_BORDER
-                                        : ui::WS_CHILD | ui::WS_VISIBLE;
+        const std::uint32_t style = message == ui::WM_SETFOCUS ? ui::getStyle(self) | ui::WS_BORDER
+                                                               : ui::WS_CHILD | ui::WS_VISIBLE;
         ui::setStyle(self, style);
         ui::setWindowPos(self, platform::kNullWindow, 0, 0, 0, 0,
-                         ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOZORDER |
-                             ui::SWP_FRAMECHANGED);
+                         ui::SWP_NOMOVE | ui::SWP_NOSIZE | ui::SWP_NOZORDER | ui::SWP_FRAMECHANGED);
     }
     return callControl(message, wParam, lParam);
 }

@@ -128,7 +128,8 @@ MsgResult cImageStrip::OnFingerUp(std::uintptr_t, std::intptr_t lParam) {
     redraw();
     const auto value = static_cast<std::uintptr_t>(reportValue);
     if (variants) {
-        activeItem = itemAt(ui::getClientRect(handle()), {ui::xOfLParam(lParam), ui::yOfLParam(lParam)});
+        activeItem =
+            itemAt(ui::getClientRect(handle()), {ui::xOfLParam(lParam), ui::yOfLParam(lParam)});
         tellParent(WM_IMAGESTRIP_ITEM0 + static_cast<std::uint32_t>(activeItem), value);
     } else {
         tellParent(WM_IMAGEBUTTON_CLICK, value);

@@ -18,7 +18,8 @@ namespace ui = platform::ui;
 using platform::MsgResult;
 
 bool KineticScroller::createFor(platform::WindowHandle list) {
-    return create(shellCreateParams(ui::WS_CHILD, platform::draw::Rect{}, list, kKineticScrollerId));
+    return create(
+        shellCreateParams(ui::WS_CHILD, platform::draw::Rect{}, list, kKineticScrollerId));
 }
 
 void KineticScroller::press(int x, int y, platform::WindowHandle target) {
@@ -68,7 +69,8 @@ void KineticScroller::release(int, int y) {
         return;  // no press began on a list
     }
     const int distance = std::abs(pressY - y);
-    const auto elapsed = static_cast<long long>(std::max<std::uint64_t>(releaseTime - pressTime, 1));
+    const auto elapsed =
+        static_cast<long long>(std::max<std::uint64_t>(releaseTime - pressTime, 1));
     const int clientHeight = ui::getClientRect(target_).height();
     if (distance < clientHeight / 30 || elapsed > static_cast<long long>(kFlickMaxDuration)) {
         return;
@@ -87,7 +89,8 @@ void KineticScroller::stop() {
 }
 
 void KineticScroller::startTimer(int interval) {
-    timerRunning_ = platform::setTimer(handle(), kKineticTimer, static_cast<std::uint32_t>(interval));
+    timerRunning_ =
+        platform::setTimer(handle(), kKineticTimer, static_cast<std::uint32_t>(interval));
 }
 
 bool KineticScroller::step(int pixels) {

@@ -24,8 +24,8 @@ const platform::draw::Font& LabelFonts::font(const LabelFontState& s) {
     const Key key{s.height, s.bold, s.italic, s.underline, synthetic};
     auto& slot = fonts_[key];
     if (!slot) {
-        slot = std::make_unique<platform::draw::Font>(
-            platform::draw::FontSpec{"Verdana", s.height, s.bold ? 700 : 400, s.italic, s.underline});
+        slot = std::make_unique<platform::draw::Font>(platform::draw::FontSpec{
+            "Verdana", s.height, s.bold ? 700 : 400, s.italic, s.underline});
     }
     return *slot;
 }

@@ -22,7 +22,7 @@ inline constexpr int kLabelMaxFontHeight = 96;
 
 struct LabelLayoutOptions {
     int wrapWidth = 0;
-    int fontHeight = 13;  // the settings' font height
+    int fontHeight = 13;          // the settings' font height
     bool highResolution = false;  // inline images are drawn at twice their size
     bool indentWraps = false;     // every line begun by wrapping starts with a space
     // Off: an image token naming no image, or an image that does not load, is shown as the

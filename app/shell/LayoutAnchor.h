@@ -13,12 +13,12 @@ using platform::draw::Rect;
 // How an anchor is moved next to its reference after the percent placement.
 enum AnchorMode : int {
     kAnchorNone = 0,
-    kAnchorLeftOf = 1,         // left of the reference, same top
-    kAnchorRightOfCentred = 2, // right of the reference, vertically centred on it
-    kAnchorCentred = 3,        // vertically centred on the reference, x unchanged
-    kAnchorBelowIndented = 4,  // below the reference, indented by four gaps
-    kAnchorBelow = 5,          // below the reference, x unchanged
-    kAnchorSameTop = 6,        // same top as the reference, x unchanged
+    kAnchorLeftOf = 1,          // left of the reference, same top
+    kAnchorRightOfCentred = 2,  // right of the reference, vertically centred on it
+    kAnchorCentred = 3,         // vertically centred on the reference, x unchanged
+    kAnchorBelowIndented = 4,   // below the reference, indented by four gaps
+    kAnchorBelow = 5,           // below the reference, x unchanged
+    kAnchorSameTop = 6,         // same top as the reference, x unchanged
 };
 
 struct AnchorModeRecord {

@@ -57,9 +57,9 @@ std::vector<int> cReportList::GetCheckedItems(bool noFallback) const {
     std::vector<int> rows;
     const auto count = platform::sendMessage(handle(), controls::LVM_GETITEMCOUNT, 0, 0);
     for (int i = 0; i < count; ++i) {
-        const auto state = platform::sendMessage(handle(), controls::LVM_GETITEMSTATE,
-                                                 static_cast<std::uintptr_t>(i),
-                                                 controls::LVIS_STATEIMAGEMASK);
+        const auto state =
+            platform::sendMessage(handle(), controls::LVM_GETITEMSTATE,
+                                  static_cast<std::uintptr_t>(i), controls::LVIS_STATEIMAGEMASK);
         if (static_cast<std::uint32_t>(state) == controls::kStateChecked) {
             rows.push_back(i);
         }

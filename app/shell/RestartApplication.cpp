@@ -25,7 +25,9 @@ void setRestartOptions(std::vector<std::string> options) {
 
 bool restartApplication(std::u16string_view question, platform::WindowHandle owner, bool force,
                         RestartServices& services) {
-    if (!force && services.ask(owner, question, services.title) != static_cast<int>(platform::shell::IDYES)) return false;
+    if (!force &&
+        services.ask(owner, question, services.title) != static_cast<int>(platform::shell::IDYES))
+        return false;
     std::vector<std::string> args = services.options;
     args.emplace_back(kRestartWord);
     if (!services.launcher.start(services.program, args))
@@ -40,8 +42,9 @@ bool restartApplication(std::u16string_view question, platform::WindowHandle own
         *launcher,
         platform::services::programOfSelf(),
         [](platform::WindowHandle box, std::u16string_view text, std::u16string_view caption) {
-            return platform::shell::messageBox(box, text, caption,
-                                               platform::shell::MB_YESNO | platform::shell::MB_ICONINFORMATION);
+            return platform::shell::messageBox(
+                box, text, caption,
+                platform::shell::MB_YESNO | platform::shell::MB_ICONINFORMATION);
         },
         [](int exitCode) { ::_exit(exitCode); },
         platform::resources::loadResString(kTextProgramTitle),

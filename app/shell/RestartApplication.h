@@ -16,7 +16,9 @@ struct RestartServices {
     platform::services::ProcessLauncher& launcher;
     std::filesystem::path program;
     // The Yes/No question; returns the button chosen (IDYES, IDNO).
-    std::function<int(platform::WindowHandle owner, std::u16string_view text, std::u16string_view caption)> ask;
+    std::function<int(platform::WindowHandle owner, std::u16string_view text,
+                      std::u16string_view caption)>
+        ask;
     // Ends the process at once, without the shut-down steps.
     std::function<void(int exitCode)> exitProcess;
     // The caption of the question: the program's title (string-table text 128).

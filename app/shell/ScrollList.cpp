@@ -19,8 +19,8 @@ using platform::MsgResult;
 
 bool cScrollList::createList(platform::WindowHandle parent, const Rect& rect, std::uintptr_t id,
                              bool visible) {
-    return create(shellCreateParams(ui::WS_CHILD | (visible ? ui::WS_VISIBLE : 0u), rect, parent,
-                                    id));
+    return create(
+        shellCreateParams(ui::WS_CHILD | (visible ? ui::WS_VISIBLE : 0u), rect, parent, id));
 }
 
 void cScrollList::ScrollTo(int position) {

@@ -25,18 +25,18 @@ bool SubclassedControl::createControl(std::string_view className, ui::CreatePara
         return false;
     }
     handle_ = h;
-    control_ = platform::setWindowProc(
-        h, [this](platform::WindowHandle w, std::uint32_t m, std::uintptr_t wp,
-                  std::intptr_t lp) -> MsgResult {
-            if (w != handle_) {
-                return ui::defWindowProc(w, m, wp, lp);
-            }
-            const MsgResult r = onMessage(m, wp, lp);
-            if (m == ui::WM_NCDESTROY) {
-                handle_ = platform::kNullWindow;
-            }
-            return r;
-        });
+    control_ = platform::setWindowProc(h,
+                                       [this](platform::WindowHandle w, std::uint32_t m,
+                                              std::uintptr_t wp, std::intptr_t lp) -> MsgResult {
+                                           if (w != handle_) {
+                                               return ui::defWindowProc(w, m, wp, lp);
+                                           }
+                                           const MsgResult r = onMessage(m, wp, lp);
+                                           if (m == ui::WM_NCDESTROY) {
+                                               handle_ = platform::kNullWindow;
+                                           }
+                                           return r;
+                                       });
     return static_cast<bool>(control_);
 }
 

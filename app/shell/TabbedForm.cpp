@@ -22,7 +22,8 @@ cTabbedForm::~cTabbedForm() {
 }
 
 MsgResult cTabbedForm::OnCreate(std::uintptr_t, std::intptr_t) {
-    if (showsTabs) tabControl_ = createBottomTabControl(handle(), kFormTabControlId);
+    if (showsTabs)
+        tabControl_ = createBottomTabControl(handle(), kFormTabControlId);
     pageTitles.clear();
     return 0;
 }
@@ -79,9 +80,11 @@ void cTabbedForm::Layout(unsigned flags, int width, int height) {
 }
 
 Rect cTabbedForm::pageArea(int width, int height) const {
-    if (!showsTabs || tabControl_ == platform::kNullWindow) return ui::getClientRect(handle());
+    if (!showsTabs || tabControl_ == platform::kNullWindow)
+        return ui::getClientRect(handle());
     Rect tab;
-    platform::sendMessage(tabControl_, controls::TCM_GETITEMRECT, 0, reinterpret_cast<std::intptr_t>(&tab));
+    platform::sendMessage(tabControl_, controls::TCM_GETITEMRECT, 0,
+                          reinterpret_cast<std::intptr_t>(&tab));
     const int e = shellSettings().highResolution() ? 2 : 1;
     return Rect::fromSize(e, e, width - 3 * e, height - tab.height() - 5 * e);
 }

@@ -139,7 +139,8 @@ void cTextBox::setGpsFlag(bool on) {
     const bool changed = gpsFlag_ != on;
     gpsFlag_ = on;
     edit_.gpsFlag = on;
-    if (changed && handle() != platform::kNullWindow) Layout();
+    if (changed && handle() != platform::kNullWindow)
+        Layout();
     // An empty box shows the placeholder from now on, or no longer.
     if (changed && text_.empty() && chosen.count == 0)
         SetText(u"", true);
@@ -303,10 +304,10 @@ bool cTextBox::addToFavourites() {
 
 void cTextBox::removeFromFavourites() {
     if (chosen.count == 0) {
-        platform::shell::messageBox(
-            handle(), platform::resources::loadResString(kTextNothingToRemove),
-            platform::resources::loadResString(kTextError),
-            platform::shell::MB_OK | platform::shell::MB_ICONERROR);
+        platform::shell::messageBox(handle(),
+                                    platform::resources::loadResString(kTextNothingToRemove),
+                                    platform::resources::loadResString(kTextError),
+                                    platform::shell::MB_OK | platform::shell::MB_ICONERROR);
         return;
     }
     if (names_.favouriteDelete(*chosen.place()) == 0) {

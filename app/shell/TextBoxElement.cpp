@@ -73,7 +73,8 @@ namespace {
 bool tripleInRange(int n, int count) {
     if (n >= 0 && n < count)
         return true;
-    platform::shell::messageBox(platform::kNullWindow, platform::resources::loadResString(kTextElementOutOfRange),
+    platform::shell::messageBox(platform::kNullWindow,
+                                platform::resources::loadResString(kTextElementOutOfRange),
                                 platform::resources::loadResString(kTextError),
                                 platform::shell::MB_OK | platform::shell::MB_ICONERROR);
     return false;

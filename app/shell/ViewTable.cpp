@@ -19,11 +19,14 @@ constexpr ViewTableRow kRows[] = {
 
 }  // namespace
 
-std::span<const ViewTableRow> viewTable() { return kRows; }
+std::span<const ViewTableRow> viewTable() {
+    return kRows;
+}
 
 std::optional<ViewTableRow> findViewRow(int viewId) {
     for (const ViewTableRow& row : kRows) {
-        if (row.viewId == viewId) return row;
+        if (row.viewId == viewId)
+            return row;
     }
     return std::nullopt;
 }

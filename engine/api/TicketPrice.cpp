@@ -17,7 +17,8 @@ std::string ticketPriceText(std::int32_t price, std::uint32_t sourceCode) {
     if (magnitude % 100 == 0) {
         std::snprintf(text, sizeof text, "%s%lld %s", sign, magnitude / 100, currency);
     } else {
-        std::snprintf(text, sizeof text, "%s%lld,%02lld %s", sign, magnitude / 100, magnitude % 100, currency);
+        std::snprintf(text, sizeof text, "%s%lld,%02lld %s", sign, magnitude / 100, magnitude % 100,
+                      currency);
     }
     return std::string(text);
 }

@@ -275,11 +275,11 @@ TRASOVNIK_API int32_t api_CancelNacitani(void);
 /* Reads the timetable file at `path` (file-system bytes, not Windows-1250) whole, as a set
    load reads it (header, every block, the model it builds), and forgets it again: the catalogue,
    the loaded files and the sets are not touched, so a new file can be checked before it replaces
-   an installed one. Progress goes to the window as during a load. out status: 0 the file is sound, ENGINE_LOAD_CANCELLED, or a
-   refused file's status (ENGINE_LOAD_DAMAGED, ENGINE_LOAD_TOO_NEW, ENGINE_LOAD_TOO_OLD,
-   ENGINE_LOAD_OUT_OF_MEMORY). out title: for a sound file a new copy of the title its header
-   holds (Windows-1250, caller frees), so the caller can tell which timetable it is; null with
-   length 0 otherwise. It is a long operation like a set load. */
+   an installed one. Progress goes to the window as during a load. out status: 0 the file is sound,
+   ENGINE_LOAD_CANCELLED, or a refused file's status (ENGINE_LOAD_DAMAGED, ENGINE_LOAD_TOO_NEW,
+   ENGINE_LOAD_TOO_OLD, ENGINE_LOAD_OUT_OF_MEMORY). out title: for a sound file a new copy of the
+   title its header holds (Windows-1250, caller frees), so the caller can tell which timetable it
+   is; null with length 0 otherwise. It is a long operation like a set load. */
 TRASOVNIK_API int32_t api_zkontrolujJizdniRad(const char* path, int32_t pathLength, int32_t* status,
                                               char** title, int32_t* titleLength,
                                               TrasaWindow window);

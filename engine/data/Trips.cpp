@@ -306,8 +306,7 @@ std::vector<std::uint16_t> cSpoje::tripNotes(std::size_t t, const cVazbyPoznamek
     return notes.notesOf(validity(trip(t).validity).notes);
 }
 
-std::vector<std::uint16_t> cSpoje::tripKindNotes(std::size_t t,
-                                                  const cVazbyPoznamek& notes) const {
+std::vector<std::uint16_t> cSpoje::tripKindNotes(std::size_t t, const cVazbyPoznamek& notes) const {
     return notes.kindNotesOf(validity(trip(t).validity).notes);
 }
 

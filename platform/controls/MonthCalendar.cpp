@@ -30,8 +30,10 @@ std::u16string decimal(int n) {
 // Until its owner names them in its language, the calendar numbers the months and the weekdays.
 CalendarNames numberedNames() {
     CalendarNames names;
-    for (std::size_t i = 0; i < names.months.size(); ++i) names.months[i] = decimal(static_cast<int>(i) + 1);
-    for (std::size_t i = 0; i < names.weekdays.size(); ++i) names.weekdays[i] = decimal(static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < names.months.size(); ++i)
+        names.months[i] = decimal(static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < names.weekdays.size(); ++i)
+        names.weekdays[i] = decimal(static_cast<int>(i) + 1);
     return names;
 }
 
@@ -260,9 +262,9 @@ private:
         const Rect title{o.x, o.y, o.x + 7 * cw, o.y + th};
         dc.fillRect(title, colors_[MCSC_TITLEBK]);
         dc.setTextColor(colors_[MCSC_TITLETEXT]);
-        dc.drawText(names_.months[static_cast<std::size_t>(shownMonth_ - 1)] + u" " +
-                        toText(shownYear_),
-                    title, draw::kTextSingleLine | draw::kTextVCenter | draw::kTextCenter);
+        dc.drawText(
+            names_.months[static_cast<std::size_t>(shownMonth_ - 1)] + u" " + toText(shownYear_),
+            title, draw::kTextSingleLine | draw::kTextVCenter | draw::kTextCenter);
         dc.selectPen(draw::Pen{colors_[MCSC_TITLETEXT]});
         dc.selectBrush(draw::Brush{colors_[MCSC_TITLETEXT]});
         const int mid = o.y + th / 2;

@@ -25,8 +25,8 @@ inline constexpr std::uint32_t MCM_SETCURSEL = 0x1002;  // lParam: const Calenda
 inline constexpr std::uint32_t MCM_GETMINREQRECT = 0x1009;  // lParam: draw::Rect*
 inline constexpr std::uint32_t MCM_SETCOLOR = 0x100A;       // wParam MCSC_*, lParam colour; old one
 inline constexpr std::uint32_t MCM_GETCOLOR = 0x100B;
-inline constexpr std::uint32_t MCM_SETNAMES = 0x1080;       // lParam: const CalendarNames*; 0 refused
-inline constexpr std::uint32_t MCM_GETNAMES = 0x1081;       // lParam: CalendarNames*
+inline constexpr std::uint32_t MCM_SETNAMES = 0x1080;  // lParam: const CalendarNames*; 0 refused
+inline constexpr std::uint32_t MCM_GETNAMES = 0x1081;  // lParam: CalendarNames*
 
 inline constexpr std::uintptr_t MCSC_BACKGROUND = 0;
 inline constexpr std::uintptr_t MCSC_TEXT = 1;

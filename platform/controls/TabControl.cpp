@@ -196,7 +196,9 @@ private:
         ui::invalidateRect(handle());
     }
 
-    int totalWidth() const { return count() > 0 ? stripLeft(count() - 1) + tabWidth(count() - 1) : 0; }
+    int totalWidth() const {
+        return count() > 0 ? stripLeft(count() - 1) + tabWidth(count() - 1) : 0;
+    }
     // Tabs wider together than the control share the strip with two arrow buttons at its right
     // end, which scroll the row a tab at a time: every tab can be reached by a finger.
     bool arrowsShown() const { return totalWidth() > ui::getClientRect(handle()).right; }
@@ -219,11 +221,13 @@ private:
         int target = scroll_;
         if (right) {
             for (int i = 0; i < count() && target == scroll_; ++i) {
-                if (stripLeft(i) > scroll_) target = stripLeft(i);
+                if (stripLeft(i) > scroll_)
+                    target = stripLeft(i);
             }
         } else {
             for (int i = count() - 1; i >= 0 && target == scroll_; --i) {
-                if (stripLeft(i) < scroll_) target = stripLeft(i);
+                if (stripLeft(i) < scroll_)
+                    target = stripLeft(i);
             }
         }
         scroll_ = std::clamp(target, 0, maxScroll());
@@ -255,7 +259,8 @@ private:
     }
 
     int tabAt(Point p) const {
-        if (p.x >= tabsWidth()) return -1;
+        if (p.x >= tabsWidth())
+            return -1;
         for (int i = 0; i < count(); ++i) {
             if (tabRect(i).contains(p)) {
                 return i;
@@ -297,7 +302,8 @@ private:
 
     void paint() override {
         // The control may have changed its width; an arrow's scrolling stays until then.
-        if (ui::getClientRect(handle()).right != scrolledWidth_) scrollToCurrent();
+        if (ui::getClientRect(handle()).right != scrolledWidth_)
+            scrollToCurrent();
         scroll_ = std::clamp(scroll_, 0, maxScroll());
         ui::PaintContext paint(handle());
         draw::DeviceContext& dc = paint.dc();
@@ -341,7 +347,7 @@ private:
 
     std::vector<TabItem> items_;
     int current_ = -1;
-    int scroll_ = 0;  // pixels of the strip scrolled out on the left
+    int scroll_ = 0;          // pixels of the strip scrolled out on the left
     int scrolledWidth_ = -1;  // the control's width when the strip last followed the current tab
 };
 

@@ -60,7 +60,8 @@ bool holdPosted(const std::shared_ptr<ThreadQueue>& target, const Message& messa
     return takeIntoHold(target, message.message, [&](Hold& h) { h.posted = message; });
 }
 
-bool holdSent(const std::shared_ptr<ThreadQueue>& target, const std::shared_ptr<SentMessage>& sent) {
+bool holdSent(const std::shared_ptr<ThreadQueue>& target,
+              const std::shared_ptr<SentMessage>& sent) {
     return takeIntoHold(target, sent->message, [&](Hold& h) { h.sent = sent; });
 }
 

@@ -33,7 +33,8 @@ std::span<const MenuTemplate> builtInMenuTemplates() {
 }
 
 void useMenuTemplates(const MenuTemplate* menus, std::size_t count) {
-    runningMenus() = menus != nullptr ? std::span<const MenuTemplate>(menus, count) : builtInMenuTemplates();
+    runningMenus() =
+        menus != nullptr ? std::span<const MenuTemplate>(menus, count) : builtInMenuTemplates();
 }
 
 }  // namespace platform::resources

@@ -20,7 +20,8 @@ ActiveTable& activeTable() {
 std::u16string loadResString(std::uint32_t id) {
     const ActiveTable& active = activeTable();
     const data::StringEntry* begin = active.entries != nullptr ? active.entries : data::kStrings;
-    const data::StringEntry* end = begin + (active.entries != nullptr ? active.count : data::kStringCount);
+    const data::StringEntry* end =
+        begin + (active.entries != nullptr ? active.count : data::kStringCount);
     const data::StringEntry* it = std::lower_bound(
         begin, end, id, [](const data::StringEntry& e, std::uint32_t key) { return e.id < key; });
     if (it == end || it->id != id) {

@@ -41,9 +41,12 @@ Menu::Place Menu::find(std::uint32_t which, unsigned flags) {
 
 bool Menu::offers(std::uint32_t command) const {
     for (const MenuItem& i : items_) {
-        if (i.grayed) continue;
-        if (i.kind == MenuItem::Kind::Command && i.id == command) return true;
-        if (i.kind == MenuItem::Kind::Popup && i.popup && i.popup.get() != this && i.popup->offers(command))
+        if (i.grayed)
+            continue;
+        if (i.kind == MenuItem::Kind::Command && i.id == command)
+            return true;
+        if (i.kind == MenuItem::Kind::Popup && i.popup && i.popup.get() != this &&
+            i.popup->offers(command))
             return true;
     }
     return false;

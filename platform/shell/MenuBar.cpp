@@ -574,8 +574,10 @@ bool menuBarDoneButton(WindowHandle bar) {
 
 bool menuBarOffers(WindowHandle bar, std::uint32_t command) {
     const auto b = barOf(bar);
-    if (!b) return false;
-    if (command == IDOK && b->doneButton) return true;
+    if (!b)
+        return false;
+    if (command == IDOK && b->doneButton)
+        return true;
     return b->menu && b->menu->offers(command);
 }
 

@@ -50,7 +50,9 @@ XTestInput::XTestInput(const std::string& display) : impl_(std::make_unique<Impl
 
 XTestInput::~XTestInput() = default;
 
-bool XTestInput::ok() const { return impl_->display != nullptr; }
+bool XTestInput::ok() const {
+    return impl_->display != nullptr;
+}
 
 void XTestInput::tap(unsigned long window, int x, int y) {
     if (!ok())

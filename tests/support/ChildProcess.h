@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
 
 namespace trasa::testing {
 
@@ -46,7 +46,8 @@ public:
     // The exit code once the process ends within the limit (a signal gives 128 + its number);
     // nothing when it still runs then.
     std::optional<int> waitForExit(std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-        if (exitCode_ || pid_ <= 0) return exitCode_;
+        if (exitCode_ || pid_ <= 0)
+            return exitCode_;
         const auto deadline = std::chrono::steady_clock::now() + limit;
         for (;;) {
             int status = 0;
@@ -55,7 +56,8 @@ public:
                 exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
                 return exitCode_;
             }
-            if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+            if (std::chrono::steady_clock::now() >= deadline)
+                return std::nullopt;
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
@@ -78,7 +80,8 @@ inline bool eventually(const std::function<bool()>& condition,
                        std::chrono::milliseconds limit = std::chrono::seconds(20)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return condition();
+        if (std::chrono::steady_clock::now() >= deadline)
+            return condition();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;

@@ -19,7 +19,8 @@ struct ProcessChild {
 inline std::vector<ProcessChild> childrenOf(pid_t parent) {
     std::vector<ProcessChild> children;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it("/proc", ec), end; !ec && it != end;
+         it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
             continue;

@@ -49,17 +49,21 @@ protected:
 TEST_F(MkUpdateTest, OffersTimetablesNamedByTheirTitles) {
     const std::string title = trasovnik::cp1250ToUtf8(header.title);
     fs::copy_file(fixture, folder / (title + ".jz"));
-    const auto report = mkupdate::writeUpdateFolder(
-        {.folder = folder, .dir = "http://127.0.0.1:8000/", .build = 12, .version = "1.2 \xC5\xBElut\xC3\xA1"});
+    const auto report = mkupdate::writeUpdateFolder({.folder = folder,
+                                                     .dir = "http://127.0.0.1:8000/",
+                                                     .build = 12,
+                                                     .version = "1.2 \xC5\xBElut\xC3\xA1"});
     EXPECT_TRUE(report.problems.empty());
     ASSERT_EQ(report.offered, std::vector<std::string>{title});
     const std::string kb = std::to_string(fs::file_size(fixture) / 1024);
     EXPECT_EQ(readAll(folder / "pelorakt.ini"),
-              "[tt]\r\n" + header.title + "=" + std::to_string(header.firstValidFrom) + "\r\n[size]\r\n" +
-                  header.title + "=" + kb + "\r\n[desc]\r\n" + header.title + "=" + header.firstText +
-                  "\r\n[sha256]\r\n" + header.title + "=" + pelorvant::sha256Hex(*pelorvant::sha256OfFile(fixture)) +
+              "[tt]\r\n" + header.title + "=" + std::to_string(header.firstValidFrom) +
+                  "\r\n[size]\r\n" + header.title + "=" + kb + "\r\n[desc]\r\n" + header.title +
+                  "=" + header.firstText + "\r\n[sha256]\r\n" + header.title + "=" +
+                  pelorvant::sha256Hex(*pelorvant::sha256OfFile(fixture)) +
                   "\r\n[setup]\r\ndir=http://127.0.0.1:8000/\r\n");
-    EXPECT_EQ(readAll(folder / "app" / "pelorakt.ini"), "[setup]\r\nlast=12\r\nversion=1.2 \x9Elut\xE1\r\n");
+    EXPECT_EQ(readAll(folder / "app" / "pelorakt.ini"),
+              "[setup]\r\nlast=12\r\nversion=1.2 \x9Elut\xE1\r\n");
 }
 
 TEST_F(MkUpdateTest, FilesTheProgramWouldNotFindAreLeftOutAndNamed) {
@@ -81,7 +85,8 @@ TEST_F(MkUpdateTest, FilesTheProgramWouldNotFindAreLeftOutAndNamed) {
 
 namespace {
 
-class SilentReporter final : public pelorvant::DownloadJobReporter, public pelorvant::UpdateCheckReporter {
+class SilentReporter final : public pelorvant::DownloadJobReporter,
+                             public pelorvant::UpdateCheckReporter {
 public:
     void progress(int) override {}
     bool askPaidConnection() override { return false; }
@@ -112,7 +117,8 @@ TEST_F(MkUpdateTest, StaticServerOfTheFolderIsAWorkingUpdateSource) {
     const auto codes = pelorvant::runUpdateCheck(check, services, reporter);
     ASSERT_GE(codes.updateInfo, 0);
     ASSERT_GE(codes.programVersion, 0);
-    EXPECT_EQ(pelorvant::getNewAppVersion(data / pelorvant::kProgramVersionFileName, true, 2), u"3");
+    EXPECT_EQ(pelorvant::getNewAppVersion(data / pelorvant::kProgramVersionFileName, true, 2),
+              u"3");
 
     const auto offer = pelorvant::listNewTimetables(data / pelorvant::kUpdateInfoFileName, {},
                                                     [](std::int16_t) { return std::u16string(); });

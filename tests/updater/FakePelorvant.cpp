@@ -27,18 +27,21 @@ public:
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string(argv[1]) == "--serve") {
-        auto instance = platform::services::makeSingleInstance(platform::services::programOfSelf(),
-                                                               platform::services::defaultRuntimeFolder());
+        auto instance = platform::services::makeSingleInstance(
+            platform::services::programOfSelf(), platform::services::defaultRuntimeFolder());
         MainWindow window;
         if (!instance || !instance->claim() || !instance->serve(window))
             return 3;
         std::ofstream(argv[2]) << "ready\n";
-        for (;;) ::pause();
+        for (;;)
+            ::pause();
     }
     const char* record = std::getenv("FAKE_PELORVANT_RECORD");
-    if (record == nullptr) return 2;
+    if (record == nullptr)
+        return 2;
     std::string line;
-    for (int i = 1; i < argc; ++i) line += (i > 1 ? " " : "") + std::string(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        line += (i > 1 ? " " : "") + std::string(argv[i]);
     std::ofstream(record, std::ios::app) << line << "\n";
     return 0;
 }

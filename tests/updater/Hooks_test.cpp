@@ -70,11 +70,12 @@ protected:
             tool("setpriv", "echo \"$*\" >> \"" + (root / "setpriv").string() +
                                 "\"\nwhile [ \"$1\" != -- ]; do shift; done\nshift\nexec \"$@\"\n");
         }
-        tool("systemd-run",
-             "echo \"$*\" >> \"" + (root / "systemd-run").string() + "\"\n"
-             "while [ \"$1\" != -- ]; do shift; done\nshift\n\"$@\"\n");
+        tool("systemd-run", "echo \"$*\" >> \"" + (root / "systemd-run").string() +
+                                "\"\n"
+                                "while [ \"$1\" != -- ]; do shift; done\nshift\n\"$@\"\n");
         program = root / "home/alice/.local/bin/obnovnik";
-        tool(program, "echo \"$(id -un 2>/dev/null) $*\" >> \"" + (root / "started").string() + "\"\n");
+        tool(program,
+             "echo \"$(id -un 2>/dev/null) $*\" >> \"" + (root / "started").string() + "\"\n");
     }
 
     void tool(const std::filesystem::path& path, const std::string& body) {
@@ -99,11 +100,14 @@ protected:
     }
     int run(const std::filesystem::path& script, const std::vector<std::string>& args,
             std::vector<std::string> environment = {}) {
-        ChildProcess child("/bin/sh", [&] {
-            std::vector<std::string> all{script.string()};
-            all.insert(all.end(), args.begin(), args.end());
-            return all;
-        }(), environment);
+        ChildProcess child(
+            "/bin/sh",
+            [&] {
+                std::vector<std::string> all{script.string()};
+                all.insert(all.end(), args.begin(), args.end());
+                return all;
+            }(),
+            environment);
         return child.waitForExit(std::chrono::seconds(30)).value_or(-1);
     }
     // The lines of the file the registered program writes: "<user> <arguments>".
@@ -115,22 +119,25 @@ protected:
 };
 
 TEST_F(Hooks, EventRunsTheProgramsRegisteredForItInTheUsersManager) {
-    registerFor("alice", "AppRunAtRs232Detect " + program.string() + "\nAppRunAfterSync " + program.string() +
-                             "\nAppRunAfterRndisFnDetected " + program.string() + "\n");
+    registerFor("alice", "AppRunAtRs232Detect " + program.string() + "\nAppRunAfterSync " +
+                             program.string() + "\nAppRunAfterRndisFnDetected " + program.string() +
+                             "\n");
     EXPECT_EQ(run(helper(), {"AppRunAtRs232Detect"}), 0);
     const std::string lines = started();
     EXPECT_TRUE(lines.ends_with(" AppRunAtRs232Detect\n")) << lines;
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 1);
-    EXPECT_EQ(readText(root / "systemd-run"),
-              "--user --machine=alice@ --no-block --collect --quiet --property=KillMode=process -- " + program.string() +
-                  " AppRunAtRs232Detect\n");
+    EXPECT_EQ(
+        readText(root / "systemd-run"),
+        "--user --machine=alice@ --no-block --collect --quiet --property=KillMode=process -- " +
+            program.string() + " AppRunAtRs232Detect\n");
 }
 
 TEST_F(Hooks, EachLoggedInUserRunsOnlyTheirOwnRegistrations) {
     const std::filesystem::path bobs = root / "home/bob/prog with space";
     tool(bobs, "echo \"bob's $*\" >> \"" + (root / "started").string() + "\"\n");
     registerFor("alice", "AppRunAfterSync " + program.string() + "\n");
-    registerFor("bob", "AppRunAfterRndisFnDetected " + bobs.string() + "\nAppRunAfterRndisFnDetected relative/prog\n");
+    registerFor("bob", "AppRunAfterRndisFnDetected " + bobs.string() +
+                           "\nAppRunAfterRndisFnDetected relative/prog\n");
     EXPECT_EQ(run(helper(), {"AppRunAfterRndisFnDetected"}), 0);
     EXPECT_EQ(started(), "bob's AppRunAfterRndisFnDetected\n");
     EXPECT_NE(readText(root / "systemd-run").find("--machine=bob@"), std::string::npos);
@@ -193,16 +200,20 @@ protected:
              "printf '1003 mallory no active\\n1000 alice no active\\n1001 bob no active\\n'\n");
         // Records the start and starts the program; for mallory it then hangs until the test
         // lets it go (or for at most 25 s).
-        tool("systemd-run",
-             "echo \"$*\" >> \"" + (root / "systemd-run").string() + "\"\n"
-             "while [ \"$1\" != -- ]; do case \"$1\" in --machine=*) machine=$1 ;; esac; shift; done\n"
-             "shift\n\"$@\"\n"
-             "if [ \"$machine\" = --machine=mallory@ ]; then n=0\n"
-             "  while [ ! -e \"" + (root / "release").string() + "\" ] && [ $n -lt 250 ]; do sleep 0.1; n=$((n + 1)); done\n"
-             "fi\n");
+        tool("systemd-run", "echo \"$*\" >> \"" + (root / "systemd-run").string() +
+                                "\"\n"
+                                "while [ \"$1\" != -- ]; do case \"$1\" in --machine=*) machine=$1 "
+                                ";; esac; shift; done\n"
+                                "shift\n\"$@\"\n"
+                                "if [ \"$machine\" = --machine=mallory@ ]; then n=0\n"
+                                "  while [ ! -e \"" +
+                                (root / "release").string() +
+                                "\" ] && [ $n -lt 250 ]; do sleep 0.1; n=$((n + 1)); done\n"
+                                "fi\n");
         for (const char* user : {"alice", "bob"}) {
             const std::filesystem::path own = root / "home" / user / "obnovnik";
-            tool(own, "echo \"" + std::string(user) + " $*\" >> \"" + (root / "started").string() + "\"\n");
+            tool(own, "echo \"" + std::string(user) + " $*\" >> \"" + (root / "started").string() +
+                          "\"\n");
             registerFor(user, "AppRunAtRs232Detect " + own.string() + "\n");
         }
     }
@@ -215,7 +226,8 @@ protected:
     std::vector<std::string> startedLines() {
         std::vector<std::string> lines;
         std::istringstream in(started());
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
         std::sort(lines.begin(), lines.end());
         return lines;
     }
@@ -228,18 +240,22 @@ protected:
 TEST_F(HostileFirstUser, OneLineRepeatedStartsHerProgramOnceAndTheOthersDoNotWaitForHer) {
     const std::string line = "AppRunAtRs232Detect " + mallorys("obnovnik").string() + "\n";
     std::string file;
-    while (file.size() + line.size() <= 65536) file += line;
+    while (file.size() + line.size() <= 65536)
+        file += line;
     registerFor("mallory", file);
     ChildProcess hook("/bin/sh", {helper().string(), "AppRunAtRs232Detect"});
     // Her start still hangs: the others' programs run meanwhile.
     EXPECT_TRUE(trasa::testing::eventually(
-        [&] { return hasStarted("alice AppRunAtRs232Detect") && hasStarted("bob AppRunAtRs232Detect"); },
+        [&] {
+            return hasStarted("alice AppRunAtRs232Detect") && hasStarted("bob AppRunAtRs232Detect");
+        },
         std::chrono::seconds(10)))
         << started();
     writeText(root / "release", "");
     EXPECT_EQ(hook.waitForExit(std::chrono::seconds(30)), 0);
-    EXPECT_EQ(startedLines(), (std::vector<std::string>{"alice AppRunAtRs232Detect", "bob AppRunAtRs232Detect",
-                                                        "mallory obnovnik AppRunAtRs232Detect"}));
+    EXPECT_EQ(startedLines(),
+              (std::vector<std::string>{"alice AppRunAtRs232Detect", "bob AppRunAtRs232Detect",
+                                        "mallory obnovnik AppRunAtRs232Detect"}));
 }
 
 TEST_F(HostileFirstUser, OnlyHerFirstEightLinesCount) {
@@ -249,7 +265,8 @@ TEST_F(HostileFirstUser, OnlyHerFirstEightLinesCount) {
     for (int n = 1; n <= 12; ++n) {
         const std::string name = "p" + std::to_string(n);
         file += "AppRunAtRs232Detect " + mallorys(name).string() + "\n";
-        if (n <= 7) expected.push_back("mallory " + name + " AppRunAtRs232Detect");
+        if (n <= 7)
+            expected.push_back("mallory " + name + " AppRunAtRs232Detect");
     }
     registerFor("mallory", file);
     writeText(root / "release", "");

@@ -38,7 +38,9 @@ struct ProgramCase {
 };
 
 // Failures name the case, not its bytes.
-void PrintTo(const ProgramCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const ProgramCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ObnovnikProgram : public ::testing::TestWithParam<ProgramCase> {
 protected:
@@ -54,7 +56,8 @@ protected:
         return platform::services::makeFileRegistry(config.path());
     }
     std::optional<std::string> storedValue() {
-        return registry()->readString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, 520);
+        return registry()->readString(pelorvant::kProgramRegistryKey,
+                                      pelorvant::kActualizeValueName, 520);
     }
 };
 
@@ -71,12 +74,13 @@ TEST_P(ObnovnikProgram, StartsTheProgramAsTheRulesSay) {
         value.stamp = c.stampSecondsAgo == 0 ? 0 : (nowSeconds - c.stampSecondsAgo) * 10 + 2;
         value.day = c.dayOffset == -9999 ? 0 : dayNumberOf(now) + c.dayOffset;
         before = pelorvant::formatActualize(value);
-        ASSERT_TRUE(registry()->writeString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, before));
+        ASSERT_TRUE(registry()->writeString(pelorvant::kProgramRegistryKey,
+                                            pelorvant::kActualizeValueName, before));
     }
     std::unique_ptr<ChildProcess> running;
     if (c.programRuns) {
-        running = std::make_unique<ChildProcess>(fake, std::vector<std::string>{"--serve", (runtime / "ready").string()},
-                                                 environment);
+        running = std::make_unique<ChildProcess>(
+            fake, std::vector<std::string>{"--serve", (runtime / "ready").string()}, environment);
         ASSERT_TRUE(eventually([&] { return std::filesystem::exists(runtime / "ready"); }));
     }
 
@@ -107,14 +111,20 @@ TEST_P(ObnovnikProgram, StartsTheProgramAsTheRulesSay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ObnovnikProgram,
-    ::testing::Values(
-        ProgramCase{"StoppedProgramFlagsThreeStartsWithAllways", 3, true, 0, -9999, "AppRunAtRs232Detect", false, "allways", true},
-        ProgramCase{"RunningProgramGetsUpdateData", 1, true, 0, -1, "AppRunAfterRndisFnDetected", true, "UpdateData", true},
-        ProgramCase{"StoppedProgramFlagsOneStartsNothing", 1, true, 3600, -1, "AppRunAfterSync", false, nullptr, true},
-        ProgramCase{"WithinThirtySecondsNothing", 3, true, 20, -9999, "AppRunAtRs232Detect", false, nullptr, false},
-        ProgramCase{"AlreadyCheckedTodayNothing", 3, true, 0, 0, "AppRunAfterRndisFnDetected", true, nullptr, false},
-        ProgramCase{"OtherCommandLineNothing", 3, true, 0, -9999, "UpdateData", false, nullptr, false},
-        ProgramCase{"NoValueRecordsAndStartsNothing", 0, false, 0, -9999, "AppRunAtRs232Detect", false, nullptr, true}),
+    ::testing::Values(ProgramCase{"StoppedProgramFlagsThreeStartsWithAllways", 3, true, 0, -9999,
+                                  "AppRunAtRs232Detect", false, "allways", true},
+                      ProgramCase{"RunningProgramGetsUpdateData", 1, true, 0, -1,
+                                  "AppRunAfterRndisFnDetected", true, "UpdateData", true},
+                      ProgramCase{"StoppedProgramFlagsOneStartsNothing", 1, true, 3600, -1,
+                                  "AppRunAfterSync", false, nullptr, true},
+                      ProgramCase{"WithinThirtySecondsNothing", 3, true, 20, -9999,
+                                  "AppRunAtRs232Detect", false, nullptr, false},
+                      ProgramCase{"AlreadyCheckedTodayNothing", 3, true, 0, 0,
+                                  "AppRunAfterRndisFnDetected", true, nullptr, false},
+                      ProgramCase{"OtherCommandLineNothing", 3, true, 0, -9999, "UpdateData", false,
+                                  nullptr, false},
+                      ProgramCase{"NoValueRecordsAndStartsNothing", 0, false, 0, -9999,
+                                  "AppRunAtRs232Detect", false, nullptr, true}),
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 
 TEST(ObnovnikProgramRunning, AnotherUserOnASharedRuntimeFolderDoesNotHideTheRunningProgram) {
@@ -247,7 +257,8 @@ TEST(ObnovnikProgramTrust, TheFirstRecordIsPrivateWhateverTheUmask) {
 
 TEST(ObnovnikProgramLine, SeveralWordsAreNoEventWord) {
     TempFolder config;
-    ChildProcess obnovnik(TRASA_OBNOVNIK, {"AppRunAtRs232Detect", "x"}, {"XDG_CONFIG_HOME=" + config.path().string()});
+    ChildProcess obnovnik(TRASA_OBNOVNIK, {"AppRunAtRs232Detect", "x"},
+                          {"XDG_CONFIG_HOME=" + config.path().string()});
     EXPECT_EQ(obnovnik.waitForExit(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(config.path())) << "nothing recorded";
 }

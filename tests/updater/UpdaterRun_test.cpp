@@ -23,7 +23,9 @@ constexpr LocalTime kNow{2026, 12, 10, 15, 0, 0};
 const std::int32_t kToday = dayNumberOf(kNow);
 const std::int64_t kNowSeconds = secondsSince2004(kNow);
 
-std::int64_t stampAt(std::int64_t secondsAgo, std::int64_t kind) { return (kNowSeconds - secondsAgo) * 10 + kind; }
+std::int64_t stampAt(std::int64_t secondsAgo, std::int64_t kind) {
+    return (kNowSeconds - secondsAgo) * 10 + kind;
+}
 
 TEST(UpdaterTime, CountsSecondsFromNewYear2004LocalTimeInSixtyFourBits) {
     EXPECT_EQ(secondsSince2004({2004, 1, 1, 0, 0, 0}), 0);
@@ -45,18 +47,23 @@ struct RunCase {
 };
 
 std::string value(int flags, std::int64_t stamp, std::int32_t day) {
-    return "/opt/trasa/pelorvant|" + std::to_string(flags) + "|" + std::to_string(stamp) + "|" + std::to_string(day);
+    return "/opt/trasa/pelorvant|" + std::to_string(flags) + "|" + std::to_string(stamp) + "|" +
+           std::to_string(day);
 }
 
 // Failures name the case, not its bytes.
-void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class UpdaterRunTable : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(UpdaterRunTable, RecordsAndStartsAsTheRulesSay) {
     const RunCase& c = GetParam();
     MemoryRegistry registry;
-    if (c.actualize) registry.writeString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, *c.actualize);
+    if (c.actualize)
+        registry.writeString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName,
+                             *c.actualize);
     ProcessLauncherDouble launcher;
     std::vector<std::filesystem::path> probed;
     UpdaterServices services{registry, launcher, [] { return kNow; },
@@ -95,51 +102,77 @@ const std::int64_t kOtherNow = kNowSeconds * 10 + 2;
 INSTANTIATE_TEST_SUITE_P(
     Cases, UpdaterRunTable,
     ::testing::Values(
-        RunCase{"UnknownWordDoesNothing", value(3, 0, 0), "AppRunAtRs232Detect ", false, std::nullopt, std::nullopt},
-        RunCase{"WordInOtherCaseDoesNothing", value(3, 0, 0), "apprunatrs232detect", false, std::nullopt, std::nullopt},
-        RunCase{"NoValueRecordsButStartsNothing", std::nullopt, kCable, false, kCableNow, std::nullopt},
-        RunCase{"FlagsThreeStoppedProgramStartsWithAllways", value(3, 0, 0), kCable, false, kCableNow, "allways"},
-        RunCase{"FlagsThreeRunningProgramGetsUpdateData", value(3, 0, 0), kUsb, true, kOtherNow, "UpdateData"},
-        RunCase{"FlagsOneRunningProgramGetsUpdateData", value(1, 0, 0), kSync, true, kOtherNow, "UpdateData"},
-        RunCase{"FlagsOneStoppedProgramStartsNothing", value(1, 0, 0), kCable, false, kCableNow, std::nullopt},
-        RunCase{"FlagsTwoAloneStartsNothing", value(2, 0, 0), kCable, true, kCableNow, std::nullopt},
+        RunCase{"UnknownWordDoesNothing", value(3, 0, 0), "AppRunAtRs232Detect ", false,
+                std::nullopt, std::nullopt},
+        RunCase{"WordInOtherCaseDoesNothing", value(3, 0, 0), "apprunatrs232detect", false,
+                std::nullopt, std::nullopt},
+        RunCase{"NoValueRecordsButStartsNothing", std::nullopt, kCable, false, kCableNow,
+                std::nullopt},
+        RunCase{"FlagsThreeStoppedProgramStartsWithAllways", value(3, 0, 0), kCable, false,
+                kCableNow, "allways"},
+        RunCase{"FlagsThreeRunningProgramGetsUpdateData", value(3, 0, 0), kUsb, true, kOtherNow,
+                "UpdateData"},
+        RunCase{"FlagsOneRunningProgramGetsUpdateData", value(1, 0, 0), kSync, true, kOtherNow,
+                "UpdateData"},
+        RunCase{"FlagsOneStoppedProgramStartsNothing", value(1, 0, 0), kCable, false, kCableNow,
+                std::nullopt},
+        RunCase{"FlagsTwoAloneStartsNothing", value(2, 0, 0), kCable, true, kCableNow,
+                std::nullopt},
         RunCase{"FlagsZeroStartsNothing", value(0, 0, 0), kUsb, true, kOtherNow, std::nullopt},
-        RunCase{"TwentySecondsAfterATriggerNothing", value(3, stampAt(20, 2), 0), kCable, false, std::nullopt, std::nullopt},
-        RunCase{"TwentyNineSecondsAfterNothing", value(3, stampAt(29, 2), 0), kUsb, false, std::nullopt, std::nullopt},
-        RunCase{"ThirtySecondsAfterATriggerRuns", value(3, stampAt(30, 2), 0), kUsb, false, kOtherNow, "allways"},
-        RunCase{"SyncAfterCableEndsEvenAfterThirtySeconds", value(3, stampAt(600, 1), 0), kSync, false, std::nullopt, std::nullopt},
-        RunCase{"UsbAfterCableEnds", value(3, stampAt(600, 1), 0), kUsb, false, std::nullopt, std::nullopt},
-        RunCase{"CableAfterCableRuns", value(3, stampAt(600, 1), 0), kCable, false, kCableNow, "allways"},
-        RunCase{"UsbAfterAnOldDaysCableRuns", value(3, stampAt(86400, 1), 0), kUsb, false, kOtherNow, "allways"},
-        RunCase{"CheckedTodayNothing", value(3, 0, kToday), kCable, false, std::nullopt, std::nullopt},
-        RunCase{"CheckedYesterdayRuns", value(3, 0, kToday - 1), kCable, false, kCableNow, "allways"},
-        RunCase{"DayInTheFutureIsStale", value(3, 0, kToday + 5), kCable, false, kCableNow, "allways"},
-        RunCase{"StampInTheFutureIsStale", value(3, stampAt(-3600, 2), 0), kUsb, false, kOtherNow, "allways"},
-        RunCase{"CableStampInTheFutureDoesNotSilenceUsb", value(3, stampAt(-60, 1), 0), kUsb, false, kOtherNow, "allways"}),
+        RunCase{"TwentySecondsAfterATriggerNothing", value(3, stampAt(20, 2), 0), kCable, false,
+                std::nullopt, std::nullopt},
+        RunCase{"TwentyNineSecondsAfterNothing", value(3, stampAt(29, 2), 0), kUsb, false,
+                std::nullopt, std::nullopt},
+        RunCase{"ThirtySecondsAfterATriggerRuns", value(3, stampAt(30, 2), 0), kUsb, false,
+                kOtherNow, "allways"},
+        RunCase{"SyncAfterCableEndsEvenAfterThirtySeconds", value(3, stampAt(600, 1), 0), kSync,
+                false, std::nullopt, std::nullopt},
+        RunCase{"UsbAfterCableEnds", value(3, stampAt(600, 1), 0), kUsb, false, std::nullopt,
+                std::nullopt},
+        RunCase{"CableAfterCableRuns", value(3, stampAt(600, 1), 0), kCable, false, kCableNow,
+                "allways"},
+        RunCase{"UsbAfterAnOldDaysCableRuns", value(3, stampAt(86400, 1), 0), kUsb, false,
+                kOtherNow, "allways"},
+        RunCase{"CheckedTodayNothing", value(3, 0, kToday), kCable, false, std::nullopt,
+                std::nullopt},
+        RunCase{"CheckedYesterdayRuns", value(3, 0, kToday - 1), kCable, false, kCableNow,
+                "allways"},
+        RunCase{"DayInTheFutureIsStale", value(3, 0, kToday + 5), kCable, false, kCableNow,
+                "allways"},
+        RunCase{"StampInTheFutureIsStale", value(3, stampAt(-3600, 2), 0), kUsb, false, kOtherNow,
+                "allways"},
+        RunCase{"CableStampInTheFutureDoesNotSilenceUsb", value(3, stampAt(-60, 1), 0), kUsb, false,
+                kOtherNow, "allways"}),
     [](const ::testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST(UpdaterRun, FiveFieldsValueIsRewrittenFromTheDefaults) {
     // A path with "|" makes the value unreadable: the run records its trigger into a value
     // with an empty path and no flags, and starts nothing.
     MemoryRegistry registry;
-    registry.writeString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, "/a|b/pelorvant|3|0|0");
+    registry.writeString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName,
+                         "/a|b/pelorvant|3|0|0");
     ProcessLauncherDouble launcher;
-    UpdaterServices services{registry, launcher, [] { return kNow; }, [](const std::filesystem::path&) { return true; }};
+    UpdaterServices services{registry, launcher, [] { return kNow; },
+                             [](const std::filesystem::path&) { return true; }};
     runUpdater(kCable, services);
-    EXPECT_EQ(registry.readString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, 520),
-              "|0|" + std::to_string(kCableNow) + "|0");
+    EXPECT_EQ(
+        registry.readString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, 520),
+        "|0|" + std::to_string(kCableNow) + "|0");
     EXPECT_TRUE(launcher.starts.empty());
 }
 
 TEST(UpdaterRun, PercentInThePathIsKeptAndAFailingStartIsSilent) {
     MemoryRegistry registry;
-    registry.writeString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, "/opt/100%d/pelorvant|3|0|0");
+    registry.writeString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName,
+                         "/opt/100%d/pelorvant|3|0|0");
     ProcessLauncherDouble launcher;
     launcher.succeeds = false;
-    UpdaterServices services{registry, launcher, [] { return kNow; }, [](const std::filesystem::path&) { return false; }};
+    UpdaterServices services{registry, launcher, [] { return kNow; },
+                             [](const std::filesystem::path&) { return false; }};
     EXPECT_EQ(runUpdater(kCable, services), 0);
-    EXPECT_EQ(registry.readString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, 520),
-              "/opt/100%d/pelorvant|3|" + std::to_string(kCableNow) + "|0");
+    EXPECT_EQ(
+        registry.readString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, 520),
+        "/opt/100%d/pelorvant|3|" + std::to_string(kCableNow) + "|0");
     ASSERT_EQ(launcher.starts.size(), 1u);
     EXPECT_EQ(launcher.starts[0].program, "/opt/100%d/pelorvant");
 }
@@ -153,16 +186,18 @@ TEST(UpdaterRun, TwoEventsInARowHandOverOnce) {
                          value(3, stampAt(3600, 2), kToday - 1));
     ProcessLauncherDouble launcher;
     LocalTime now = kNow;
-    UpdaterServices services{registry, launcher, [&now] { return now; }, [](const std::filesystem::path&) { return true; }};
+    UpdaterServices services{registry, launcher, [&now] { return now; },
+                             [](const std::filesystem::path&) { return true; }};
     EXPECT_EQ(runUpdater(kUsb, services), 0);
     ASSERT_EQ(launcher.starts.size(), 1u);
     // The program's own save: path, flags and day are its own, the stamp stays the updater's.
-    registry.updateString(pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, 520,
-                          [](const std::optional<std::string>& current) -> std::optional<std::string> {
-                              pelorvant::ActualizeValue v = pelorvant::parseActualize(current.value_or(""));
-                              v.day = kToday - 1;
-                              return pelorvant::formatActualize(v);
-                          });
+    registry.updateString(
+        pelorvant::kProgramRegistryKey, pelorvant::kActualizeValueName, 520,
+        [](const std::optional<std::string>& current) -> std::optional<std::string> {
+            pelorvant::ActualizeValue v = pelorvant::parseActualize(current.value_or(""));
+            v.day = kToday - 1;
+            return pelorvant::formatActualize(v);
+        });
     now.second = 20;
     EXPECT_EQ(runUpdater(kUsb, services), 0);
     EXPECT_EQ(launcher.starts.size(), 1u);

@@ -32,14 +32,16 @@ void writeText(const fs::path& path, const std::string& text) {
     {
         std::ofstream out(temp, std::ios::binary);
         out << text;
-        if (!out.flush()) throw std::runtime_error("cannot write " + temp.string());
+        if (!out.flush())
+            throw std::runtime_error("cannot write " + temp.string());
     }
     fs::rename(temp, path);
 }
 
 // A value or key of ours must not break the file's lines or its key = value form.
 std::string oneLine(std::string text) {
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return text;
 }
 
@@ -50,7 +52,8 @@ Report writeUpdateFolder(const Options& options) {
     std::vector<Entry> entries;
     std::vector<fs::path> files;
     for (const auto& item : fs::directory_iterator(options.folder)) {
-        if (item.is_regular_file() && item.path().extension() == ".jz") files.push_back(item.path());
+        if (item.is_regular_file() && item.path().extension() == ".jz")
+            files.push_back(item.path());
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
@@ -75,25 +78,30 @@ Report writeUpdateFolder(const Options& options) {
                 report.problems.push_back(name + ": cannot be read whole");
                 continue;
             }
-            entries.push_back({header.title, header.firstValidFrom, fs::file_size(file), header.firstText,
-                               pelorvant::sha256Hex(*digest)});
+            entries.push_back({header.title, header.firstValidFrom, fs::file_size(file),
+                               header.firstText, pelorvant::sha256Hex(*digest)});
             report.offered.push_back(titleUtf8);
         } catch (const trasovnik::EngineException& e) {
-            report.problems.push_back(name + ": header cannot be read (" + trasovnik::engineCodeName(e.code()) + ")");
+            report.problems.push_back(name + ": header cannot be read (" +
+                                      trasovnik::engineCodeName(e.code()) + ")");
         }
     }
 
     std::ostringstream info;
     info << "[tt]\r\n";
-    for (const auto& e : entries) info << e.title << "=" << e.day << "\r\n";
+    for (const auto& e : entries)
+        info << e.title << "=" << e.day << "\r\n";
     info << "[size]\r\n";
-    for (const auto& e : entries) info << e.title << "=" << e.bytes / 1024 << "\r\n";
+    for (const auto& e : entries)
+        info << e.title << "=" << e.bytes / 1024 << "\r\n";
     info << "[desc]\r\n";
     for (const auto& e : entries) {
-        if (!e.description.empty()) info << e.title << "=" << oneLine(e.description) << "\r\n";
+        if (!e.description.empty())
+            info << e.title << "=" << oneLine(e.description) << "\r\n";
     }
     info << "[" << pelorvant::kDigestSection << "]\r\n";
-    for (const auto& e : entries) info << e.title << "=" << e.sha256 << "\r\n";
+    for (const auto& e : entries)
+        info << e.title << "=" << e.sha256 << "\r\n";
     if (!options.dir.empty()) {
         info << "[setup]\r\ndir=" << oneLine(jz::toCp1250(options.dir, "--dir")) << "\r\n";
     }

@@ -13,9 +13,9 @@ namespace mkupdate {
 
 struct Options {
     std::filesystem::path folder;
-    std::string dir;            // the public address of the folder; "" leaves "dir" out
-    std::int32_t build = 0;     // the newest program build ("last")
-    std::string version;        // its version text, UTF-8
+    std::string dir;         // the public address of the folder; "" leaves "dir" out
+    std::int32_t build = 0;  // the newest program build ("last")
+    std::string version;     // its version text, UTF-8
 };
 
 struct Report {

@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--build" && hasValue) {
             char* end = nullptr;
             const long build = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || build < 0 || build > 0x7FFFFFFF) return usage();
+            if (*end != '\0' || build < 0 || build > 0x7FFFFFFF)
+                return usage();
             options.build = static_cast<std::int32_t>(build);
         } else if (arg == "--version" && hasValue) {
             options.version = argv[++i];
@@ -40,11 +41,14 @@ int main(int argc, char** argv) {
             return usage();
         }
     }
-    if (options.folder.empty()) return usage();
+    if (options.folder.empty())
+        return usage();
     try {
         const mkupdate::Report report = mkupdate::writeUpdateFolder(options);
-        for (const auto& title : report.offered) std::cout << "offered: " << title << "\n";
-        for (const auto& problem : report.problems) std::cerr << "mkupdate: " << problem << "\n";
+        for (const auto& title : report.offered)
+            std::cout << "offered: " << title << "\n";
+        for (const auto& problem : report.problems)
+            std::cerr << "mkupdate: " << problem << "\n";
         return report.problems.empty() ? 0 : 1;
     } catch (const std::exception& e) {
         std::cerr << "mkupdate: " << e.what() << "\n";

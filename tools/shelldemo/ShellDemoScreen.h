@@ -25,8 +25,8 @@ std::u16string richDemoText();
 // The entry fields: object text boxes, the date and time field and a choice box.
 std::unique_ptr<DemoScreen> createFieldsScreen();
 
-// "blocks", "message", "list" or "fields"; null for another name. The screen is a full-screen top-level
-// window above a menu bar; it lives as long as the returned object.
+// "blocks", "message", "list" or "fields"; null for another name. The screen is a full-screen
+// top-level window above a menu bar; it lives as long as the returned object.
 std::unique_ptr<DemoScreen> createDemoScreen(std::string_view name);
 
 }  // namespace shelldemo

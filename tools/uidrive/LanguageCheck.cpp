@@ -24,14 +24,18 @@ bool isLetter(char16_t c) {
 
 // Lower case for the Latin letters the two languages write.
 char16_t lowered(char16_t c) {
-    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<char16_t>(c + 0x20);
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return static_cast<char16_t>(c | 1);
-    if (((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) && (c & 1)) return static_cast<char16_t>(c + 1);
+    if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<char16_t>(c + 0x20);
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return static_cast<char16_t>(c | 1);
+    if (((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) && (c & 1))
+        return static_cast<char16_t>(c + 1);
     return c;
 }
 
 void addWords(std::set<std::u16string>& words, const std::u16string& text) {
-    for (std::u16string& w : wordsOf(text)) words.insert(std::move(w));
+    for (std::u16string& w : wordsOf(text))
+        words.insert(std::move(w));
 }
 
 void addMenuWords(std::set<std::u16string>& words, std::span<const res::MenuItemTemplate> items) {
@@ -42,14 +46,16 @@ void addMenuWords(std::set<std::u16string>& words, std::span<const res::MenuItem
 }
 
 void addMenus(std::set<std::u16string>& words, std::span<const res::MenuTemplate> menus) {
-    for (const res::MenuTemplate& menu : menus) addMenuWords(words, menu.topLevel());
+    for (const res::MenuTemplate& menu : menus)
+        addMenuWords(words, menu.topLevel());
 }
 
 void addJsonStrings(std::set<std::u16string>& words, const nlohmann::json& value) {
     if (value.is_string()) {
         addWords(words, platform::draw::fromUtf8(value.get<std::string>()));
     } else if (value.is_array() || value.is_object()) {
-        for (const auto& element : value) addJsonStrings(words, element);
+        for (const auto& element : value)
+            addJsonStrings(words, element);
     }
 }
 
@@ -64,7 +70,8 @@ std::vector<std::u16string> wordsOf(const std::u16string& text) {
     std::vector<std::u16string> words;
     std::u16string word;
     const auto flush = [&] {
-        if (!word.empty()) words.push_back(word);
+        if (!word.empty())
+            words.push_back(word);
         word.clear();
     };
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -99,17 +106,22 @@ std::vector<std::u16string> wordsOf(const std::u16string& text) {
     return words;
 }
 
-LanguageCheck::LanguageCheck(const fs::path& programFolder, const std::vector<fs::path>& timetableSources) {
-    for (std::size_t i = 0; i < res::data::kStringCount; ++i) addWords(czech_, std::u16string(res::data::kStrings[i].text));
+LanguageCheck::LanguageCheck(const fs::path& programFolder,
+                             const std::vector<fs::path>& timetableSources) {
+    for (std::size_t i = 0; i < res::data::kStringCount; ++i)
+        addWords(czech_, std::u16string(res::data::kStrings[i].text));
     addMenus(czech_, res::builtInMenuTemplates());
     // The same library the program loads for Slovak; it stays loaded, as the program's does.
-    if (void* library = ::dlopen((programFolder / "libPelorvantSK.so").c_str(), RTLD_NOW | RTLD_LOCAL)) {
+    if (void* library =
+            ::dlopen((programFolder / "libPelorvantSK.so").c_str(), RTLD_NOW | RTLD_LOCAL)) {
         using Strings = const res::data::StringEntry* (*)(std::size_t*);
         using Menus = const res::MenuTemplate* (*)(std::size_t*);
         std::size_t count = 0;
-        if (const auto strings = reinterpret_cast<Strings>(::dlsym(library, "pelorvantStringTable"))) {
+        if (const auto strings =
+                reinterpret_cast<Strings>(::dlsym(library, "pelorvantStringTable"))) {
             const res::data::StringEntry* entries = strings(&count);
-            for (std::size_t i = 0; i < count; ++i) addWords(slovak_, std::u16string(entries[i].text));
+            for (std::size_t i = 0; i < count; ++i)
+                addWords(slovak_, std::u16string(entries[i].text));
         }
         if (const auto menus = reinterpret_cast<Menus>(::dlsym(library, "pelorvantMenus"))) {
             const res::MenuTemplate* templates = menus(&count);
@@ -119,11 +131,13 @@ LanguageCheck::LanguageCheck(const fs::path& programFolder, const std::vector<fs
     for (const fs::path& folder : timetableSources) {
         std::error_code ec;
         for (const auto& entry : fs::recursive_directory_iterator(folder, ec)) {
-            if (entry.path().extension() != ".json") continue;
+            if (entry.path().extension() != ".json")
+                continue;
             std::ifstream in(entry.path());
             // The sources carry comments.
             const nlohmann::json json = nlohmann::json::parse(in, nullptr, false, true);
-            if (!json.is_discarded()) addJsonStrings(data_, json);
+            if (!json.is_discarded())
+                addJsonStrings(data_, json);
         }
     }
 }
@@ -134,18 +148,23 @@ void LanguageCheck::addDataText(const std::u16string& text) {
 
 std::string LanguageCheck::faults(int language, const std::vector<std::u16string>& shown) const {
     std::string out;
-    if (slovak_.empty()) return "no Slovak texts to check against (libPelorvantSK.so)\n";
+    if (slovak_.empty())
+        return "no Slovak texts to check against (libPelorvantSK.so)\n";
     for (const std::u16string& text : shown) {
         std::u16string wrong;
-        if (text.find(u"???") != std::u16string::npos) wrong = u"???";
+        if (text.find(u"???") != std::u16string::npos)
+            wrong = u"???";
         for (const std::u16string& word : wordsOf(text)) {
-            if (!wrong.empty()) break;
+            if (!wrong.empty())
+                break;
             const bool fits = language == 1 ? slovak_.contains(word) || data_.contains(word)
                                             : !isSlovakOnly(word, czech_, slovak_, data_);
-            if (!fits) wrong = word;
+            if (!fits)
+                wrong = word;
         }
         if (!wrong.empty())
-            out += "  \"" + platform::draw::toUtf8(text) + "\" (\"" + platform::draw::toUtf8(wrong) + "\")\n";
+            out += "  \"" + platform::draw::toUtf8(text) + "\" (\"" +
+                   platform::draw::toUtf8(wrong) + "\")\n";
     }
     return out;
 }

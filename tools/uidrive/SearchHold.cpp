@@ -36,7 +36,8 @@ int32_t heldSearch(int32_t currentMinute, int32_t currentDay, int32_t* status, T
     h.changed.wait(lock, [&h] { return h.cancelled; });
     h.held = false;
     h.cancelled = false;
-    if (status == nullptr) return ENGINE_ERROR;
+    if (status == nullptr)
+        return ENGINE_ERROR;
     // What the engine answers for a search its cancel stopped.
     *status = ENGINE_SEARCH_CANCELLED;
     return ENGINE_OK;
@@ -83,7 +84,8 @@ void release() {
     Hold& h = hold();
     const std::lock_guard lock(h.mutex);
     h.armed = false;
-    if (h.held) h.cancelled = true;
+    if (h.held)
+        h.cancelled = true;
     h.changed.notify_all();
 }
 

@@ -33,7 +33,9 @@ CoreSteps::CoreSteps(ProgramFolders folders, DeviceFacts device, SystemHooks* ho
 CoreSteps::~CoreSteps() = default;
 
 // The backend is the idle wait of the thread's own loop while it lives.
-int CoreSteps::runMessageLoop() { return ui::runMessageLoop(); }
+int CoreSteps::runMessageLoop() {
+    return ui::runMessageLoop();
+}
 
 void CoreSteps::createSettings() {
     settings_ = std::make_unique<AppSettings>();
@@ -47,7 +49,9 @@ void CoreSteps::storeProgramFolder() {
     settings_->dataFolder = folders_.dataFolder;
 }
 
-void CoreSteps::detectPlatform() { settings_->detectPlatform(device_); }
+void CoreSteps::detectPlatform() {
+    settings_->detectPlatform(device_);
+}
 
 void CoreSteps::bindEngineLibrary() {
     context_.api = &pelorvant::bindEngineLibrary(folders_.programFolder);
@@ -58,7 +62,8 @@ void CoreSteps::createTimetableData() {
     data_ = std::make_unique<TimetableData>(*context_.api, *settings_, *registry_, notice_);
     context_.data = data_.get();
     // The engine's own box has told the user why.
-    if (!data_->createEngine()) throw StartUpEnded();
+    if (!data_->createEngine())
+        throw StartUpEnded();
 }
 
 void CoreSteps::loadLanguageLibrary() {
@@ -70,7 +75,9 @@ void CoreSteps::loadLanguageLibrary() {
     tellOfSettingsSetAside(*ini_, settings_->dataFolder, notice_);
 }
 
-void CoreSteps::destroyMainWindow() { ui::destroyWindow(mainFrameWindow()); }
+void CoreSteps::destroyMainWindow() {
+    ui::destroyWindow(mainFrameWindow());
+}
 
 void CoreSteps::raiseMainWindow() {
     ui::showWindow(mainFrameWindow(), ui::SW_SHOW);
@@ -78,17 +85,21 @@ void CoreSteps::raiseMainWindow() {
 }
 
 void CoreSteps::saveState() {
-    if (settings_ && ini_) settings_->saveState(*ini_, *registry_);
+    if (settings_ && ini_)
+        settings_->saveState(*ini_, *registry_);
 }
 
 void CoreSteps::flushIni() {
-    if (ini_) ini_->flush();
+    if (ini_)
+        ini_->flush();
 }
 
 void CoreSteps::tellInstanceNotAnswering() {
     pelorvant::tellInstanceNotAnswering(folders_.programFolder, folders_.dataFolder, notice_);
 }
 
-void CoreSteps::closeMainWindow() { platform::sendMessage(mainFrameWindow(), ui::WM_CLOSE, 0, 0); }
+void CoreSteps::closeMainWindow() {
+    platform::sendMessage(mainFrameWindow(), ui::WM_CLOSE, 0, 0);
+}
 
 }  // namespace pelorvant

@@ -20,27 +20,32 @@ constexpr std::uint32_t kAskHandOver = platform::WM_USER + 3;
 
 InstanceWindow::InstanceWindow(ProgramSteps& steps, std::string titleWhileStarting)
     : steps_(steps), titleWhileStarting_(std::move(titleWhileStarting)) {
-    window_ = platform::createWindow([this](platform::WindowHandle, std::uint32_t message, std::uintptr_t,
-                                            std::intptr_t lParam) -> platform::MsgResult {
-        switch (message) {
-            case kAskTitle:
-                *reinterpret_cast<std::string*>(lParam) = steps_.mainWindowTitle();
-                return 1;
-            case kAskRaise:
-                steps_.raiseMainWindow();
-                return 1;
-            case kAskHandOver:
-                platform::sendMessage(mainFrameWindow(), WM_UPDATE_HANDOVER, 0, 0);
-                return 1;
-            default:
-                return 0;
-        }
-    });
+    window_ =
+        platform::createWindow([this](platform::WindowHandle, std::uint32_t message, std::uintptr_t,
+                                      std::intptr_t lParam) -> platform::MsgResult {
+            switch (message) {
+                case kAskTitle:
+                    *reinterpret_cast<std::string*>(lParam) = steps_.mainWindowTitle();
+                    return 1;
+                case kAskRaise:
+                    steps_.raiseMainWindow();
+                    return 1;
+                case kAskHandOver:
+                    platform::sendMessage(mainFrameWindow(), WM_UPDATE_HANDOVER, 0, 0);
+                    return 1;
+                default:
+                    return 0;
+            }
+        });
 }
 
-InstanceWindow::~InstanceWindow() { closeWindow(); }
+InstanceWindow::~InstanceWindow() {
+    closeWindow();
+}
 
-void InstanceWindow::closeWindow() { platform::destroyWindow(window_); }
+void InstanceWindow::closeWindow() {
+    platform::destroyWindow(window_);
+}
 
 AskedWhileStarting InstanceWindow::mainWindowShown() {
     std::lock_guard<std::mutex> hold(lock_);
@@ -70,8 +75,12 @@ void InstanceWindow::askOrKeep(bool AskedWhileStarting::*kept, std::uint32_t mes
     platform::sendMessage(window_, message);
 }
 
-void InstanceWindow::raise() { askOrKeep(&AskedWhileStarting::raise, kAskRaise); }
+void InstanceWindow::raise() {
+    askOrKeep(&AskedWhileStarting::raise, kAskRaise);
+}
 
-void InstanceWindow::handOver() { askOrKeep(&AskedWhileStarting::handOver, kAskHandOver); }
+void InstanceWindow::handOver() {
+    askOrKeep(&AskedWhileStarting::handOver, kAskHandOver);
+}
 
 }  // namespace pelorvant

@@ -25,7 +25,8 @@ bool cPelorvantMain::initInstance() {
     try {
         initApplication();
     } catch (const ExceptionExit& failure) {
-        ShowFatalError(platform::resources::loadResString(failure.textId()), platform::kNullWindow, false);
+        ShowFatalError(platform::resources::loadResString(failure.textId()), platform::kNullWindow,
+                       false);
         return false;
     } catch (const StartUpEnded&) {
         return false;
@@ -35,10 +36,12 @@ bool cPelorvantMain::initInstance() {
     try {
         frame = steps_.createMainFrame();
     } catch (const ExceptionExit& failure) {
-        ShowFatalError(platform::resources::loadResString(failure.textId()), platform::kNullWindow, false);
+        ShowFatalError(platform::resources::loadResString(failure.textId()), platform::kNullWindow,
+                       false);
         return false;
     }
-    if (frame == platform::kNullWindow) return false;
+    if (frame == platform::kNullWindow)
+        return false;
     setMainFrameWindow(frame);
     steps_.showMainWindow(frame);
     if (instanceWindow_) {
@@ -53,7 +56,8 @@ bool cPelorvantMain::initInstance() {
     } else {
         steps_.showFirstRunWizard();
     }
-    if (startedForUpdate()) steps_.startUpdateCheck();
+    if (startedForUpdate())
+        steps_.startUpdateCheck();
     return true;
 }
 
@@ -65,9 +69,11 @@ int cPelorvantMain::run() {
     }
     // The loop may end without the orderly shut-down (the display's window was closed): the
     // frame is then still there, and the shut-down runs now so the settings are kept.
-    if (platform::isWindow(mainFrameWindow())) shutDownProgram(steps_);
+    if (platform::isWindow(mainFrameWindow()))
+        shutDownProgram(steps_);
     setMainFrameWindow(platform::kNullWindow);
-    if (instanceWindow_) instanceWindow_->closeWindow();
+    if (instanceWindow_)
+        instanceWindow_->closeWindow();
     return result;
 }
 

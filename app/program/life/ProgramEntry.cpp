@@ -14,7 +14,8 @@ namespace {
 using platform::services::RunningInstance;
 
 bool sameIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // "restart": the old instance ends right after starting this one; wait until its claim is
@@ -37,13 +38,18 @@ std::unique_ptr<RunningInstance> findRunningInstance(EntryServices& services) {
     using std::chrono::milliseconds;
     const auto deadline = services.now() + kInstanceSearchTime;
     const auto left = [&] {
-        return std::max(milliseconds(0), std::chrono::duration_cast<milliseconds>(deadline - services.now()));
+        return std::max(milliseconds(0),
+                        std::chrono::duration_cast<milliseconds>(deadline - services.now()));
     };
-    for (int attempt = 0; attempt < kInstanceSearchAttempts && left() > milliseconds(0); ++attempt) {
+    for (int attempt = 0; attempt < kInstanceSearchAttempts && left() > milliseconds(0);
+         ++attempt) {
         std::unique_ptr<RunningInstance> running = services.instance.find(left());
-        if (running && sameIgnoringCase(running->title(), services.programTitle)) return running;
-        if (services.instance.claim()) return nullptr;
-        if (left() > milliseconds(0)) services.sleep(std::min(kInstanceSearchInterval, left()));
+        if (running && sameIgnoringCase(running->title(), services.programTitle))
+            return running;
+        if (services.instance.claim())
+            return nullptr;
+        if (left() > milliseconds(0))
+            services.sleep(std::min(kInstanceSearchInterval, left()));
     }
     return nullptr;
 }
@@ -60,7 +66,8 @@ void tellNotAnswering(std::string_view commandLine, ProgramLife& app) {
 }  // namespace
 
 int pelorvantWinMain(std::string_view commandLine, ProgramLife& app, EntryServices& services) {
-    if (commandLine == kRestartWord) waitForOldInstance(services);
+    if (commandLine == kRestartWord)
+        waitForOldInstance(services);
     setStartedForUpdate(commandLine == kAllwaysWord);
 
     if (!services.instance.claim()) {

@@ -44,7 +44,9 @@ struct EntryServices {
     // The title of the main frame (string-table text 128), UTF-8.
     std::string programTitle;
     // The time the search for a running instance is measured by; tests keep their own.
-    std::function<std::chrono::steady_clock::time_point()> now = [] { return std::chrono::steady_clock::now(); };
+    std::function<std::chrono::steady_clock::time_point()> now = [] {
+        return std::chrono::steady_clock::now();
+    };
 };
 
 // How long a start for an update waits before it goes on (lets the device settle after the

@@ -10,11 +10,14 @@
 namespace pelorvant {
 
 void ProgramSystemHooks::removeUpdaterRegistrations() {
-    auto registrations = platform::services::makeFileEventRegistrations(platform::services::defaultConfigHome());
+    auto registrations =
+        platform::services::makeFileEventRegistrations(platform::services::defaultConfigHome());
     registrations->removeProgram(programFolder_ / kUpdaterFileName);
 }
 
-void ProgramSystemHooks::installUpdater(bool enable) { pelorvant::installUpdater(enable, programFolder_); }
+void ProgramSystemHooks::installUpdater(bool enable) {
+    pelorvant::installUpdater(enable, programFolder_);
+}
 
 void ProgramSystemHooks::restartApplication(std::u16string_view question, bool force) {
     pelorvant::restartApplication(question, mainFrameWindow(), force);

@@ -10,7 +10,8 @@ namespace pelorvant {
 class ProgramSystemHooks final : public SystemHooks {
 public:
     // programFolder: the folder of the running program, which holds the updater.
-    explicit ProgramSystemHooks(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {}
+    explicit ProgramSystemHooks(std::filesystem::path programFolder)
+        : programFolder_(std::move(programFolder)) {}
     void removeUpdaterRegistrations() override;
     void installUpdater(bool enable) override;
     void restartApplication(std::u16string_view question, bool force) override;

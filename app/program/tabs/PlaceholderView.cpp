@@ -24,8 +24,10 @@ void cPlaceholderView::OnPaint() {
 }
 
 bool cPlaceholderView::routeCommand(std::uint32_t id, std::uint32_t code) {
-    if (handleOwnCommand(id, code)) return true;
-    if (ViewSwitcher* page = parentViewSwitcher(handle())) page->showView(kViewSetChoice, kOwnMenu);
+    if (handleOwnCommand(id, code))
+        return true;
+    if (ViewSwitcher* page = parentViewSwitcher(handle()))
+        page->showView(kViewSetChoice, kOwnMenu);
     return true;
 }
 

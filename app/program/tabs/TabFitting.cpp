@@ -7,7 +7,8 @@ namespace pelorvant {
 void shrinkHeaderWidths(std::span<int> widths, int excess) {
     while (excess > 0 && !widths.empty()) {
         const int widest = *std::max_element(widths.begin(), widths.end());
-        if (widest <= 0) return;
+        if (widest <= 0)
+            return;
         // The next level down: the largest width below the widest (0 when all are equal).
         int below = 0;
         int count = 0;
@@ -20,14 +21,16 @@ void shrinkHeaderWidths(std::span<int> widths, int excess) {
         }
         int step = widest - below;
         const bool last = count * step >= excess;
-        if (last) step = (excess + count - 1) / count;
+        if (last)
+            step = (excess + count - 1) / count;
         for (int& w : widths) {
             if (w == widest) {
                 w -= step;
                 excess -= step;
             }
         }
-        if (last) return;
+        if (last)
+            return;
     }
 }
 
@@ -42,14 +45,16 @@ void growHeaderWidths(std::span<int> widths, std::span<const int> naturalWidths,
                 grew = true;
             }
         }
-        if (!grew) return;
+        if (!grew)
+            return;
     }
 }
 
 int closeImageSize(int size) {
     int chosen = kCloseImageSizes[0];
     for (int s : kCloseImageSizes) {
-        if (s <= size) chosen = s;
+        if (s <= size)
+            chosen = s;
     }
     return chosen;
 }

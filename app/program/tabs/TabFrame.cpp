@@ -36,7 +36,9 @@ Rect frameArea() {
     return Rect{0, 0, size.width, size.height};
 }
 
-int usableHeight(int clientHeight) { return clientHeight - ui::systemMetrics().captionHeight; }
+int usableHeight(int clientHeight) {
+    return clientHeight - ui::systemMetrics().captionHeight;
+}
 
 }  // namespace
 
@@ -47,33 +49,41 @@ cTabFrame::cTabFrame(ProgramContext& context, FrameCallbacks callbacks)
 
 cTabFrame::~cTabFrame() {
     host_.reset();
-    if (menuBar_ != platform::kNullWindow) ui::destroyWindow(menuBar_);
+    if (menuBar_ != platform::kNullWindow)
+        ui::destroyWindow(menuBar_);
     destroy();
 }
 
 void cTabFrame::createFrame(std::u16string_view title) {
-    ui::CreateParams params = shellCreateParams(ui::WS_VISIBLE, frameArea(), platform::kNullWindow, 0);
+    ui::CreateParams params =
+        shellCreateParams(ui::WS_VISIBLE, frameArea(), platform::kNullWindow, 0);
     params.text = std::u16string(title);
-    if (!create(params)) throw ExceptionExit(kTextFrameNotMade);
+    if (!create(params))
+        throw ExceptionExit(kTextFrameNotMade);
     const auto* source = platform::resources::findMenuTemplate(kMenuSetChoice);
-    menuBar_ = source ? platform::shell::createMenuBar(handle(), platform::shell::menuFromTemplate(*source))
+    menuBar_ = source ? platform::shell::createMenuBar(handle(),
+                                                       platform::shell::menuFromTemplate(*source))
                       : platform::kNullWindow;
-    if (menuBar_ == platform::kNullWindow) throw ExceptionExit(kTextFrameNotMade);
+    if (menuBar_ == platform::kNullWindow)
+        throw ExceptionExit(kTextFrameNotMade);
     // The Back key comes to the frame, which hands it to the focus.
-    platform::sendMessage(menuBar_, platform::shell::SHCMBM_OVERRIDEKEY, ui::VK_ESCAPE,
-                          static_cast<std::intptr_t>((platform::shell::SHMBOF_NODEFAULT | platform::shell::SHMBOF_NOTIFY) |
-                                                     ((platform::shell::SHMBOF_NODEFAULT | platform::shell::SHMBOF_NOTIFY) << 16)));
+    platform::sendMessage(
+        menuBar_, platform::shell::SHCMBM_OVERRIDEKEY, ui::VK_ESCAPE,
+        static_cast<std::intptr_t>(
+            (platform::shell::SHMBOF_NODEFAULT | platform::shell::SHMBOF_NOTIFY) |
+            ((platform::shell::SHMBOF_NODEFAULT | platform::shell::SHMBOF_NOTIFY) << 16)));
     host_ = std::make_unique<cTabHost>(context_, *this);
     const Rect client = ui::getClientRect(handle());
     const Rect area{0, 0, client.width(), usableHeight(client.height())};
-    if (!host_->createHost(handle(), area)) throw ExceptionExit(kTextHostNotMade);
+    if (!host_->createHost(handle(), area))
+        throw ExceptionExit(kTextHostNotMade);
     resize(0, area.width(), area.height());
 }
 
 bool cTabFrame::setMenuBar(int menuId) {
     const auto fail = [](std::uint32_t text) {
-        platform::shell::messageBox(mainFrameWindow(), platform::resources::loadResString(text), u"",
-                                    platform::shell::MB_OK);
+        platform::shell::messageBox(mainFrameWindow(), platform::resources::loadResString(text),
+                                    u"", platform::shell::MB_OK);
         terminateProgram();
         return false;
     };
@@ -98,23 +108,27 @@ void cTabFrame::applyViewFlags(bool doneButton, bool showStrip) {
             platform::shell::setMenuBarDoneButton(menuBar_, doneButton);
             doneButtonShown_ = doneButton;
         }
-        if (host_ && s.showTabs && s.tabsShownState && !showStrip) host_->Layout(0x11, -1, -1);
+        if (host_ && s.showTabs && s.tabsShownState && !showStrip)
+            host_->Layout(0x11, -1, -1);
         if (!s.showTabs || s.tabsShownState || !showStrip) {
             s.tabsShownState = showStrip;
             return;
         }
         flags = kLayoutActivePageOnly;
     }
-    if (host_) host_->Layout(flags, -1, -1);
+    if (host_)
+        host_->Layout(flags, -1, -1);
     s.tabsShownState = showStrip;
 }
 
 void cTabFrame::resize(unsigned flags, int width, int height) {
-    if (!host_) return;  // the host is made after the frame's first size
+    if (!host_)
+        return;  // the host is made after the frame's first size
     AppSettings& s = *context_.settings;
     if (width == s.layoutWidth && height == s.layoutHeight) {
         flags |= kLayoutSizeUnchanged;
-        if (s.layoutFlag == ((flags & kLayoutInputPanel) != 0)) return;
+        if (s.layoutFlag == ((flags & kLayoutInputPanel) != 0))
+            return;
     }
     s.layoutFlag = (flags & kLayoutInputPanel) != 0;
     // The menu bar stays along the bottom of the screen when the screen turns.
@@ -125,7 +139,8 @@ void cTabFrame::resize(unsigned flags, int width, int height) {
     s.layoutHeight = height;
     const auto screen = ui::screenSize();
     s.orientation = screen.height == screen.width ? 2 : (screen.height < screen.width ? 1 : 0);
-    if (!s.tabsShownState) flags |= kLayoutTabStripHidden;
+    if (!s.tabsShownState)
+        flags |= kLayoutTabStripHidden;
     ui::moveWindow(host_->handle(), 0, 0, width, height);
     host_->Layout(flags, width, height);
 }
@@ -152,13 +167,15 @@ MsgResult cTabFrame::OnHotKey(std::uintptr_t, std::intptr_t lParam) {
 }
 
 void cTabFrame::OnClose() {
-    if (callbacks_.stopGps) callbacks_.stopGps();
+    if (callbacks_.stopGps)
+        callbacks_.stopGps();
     platform::postQuitMessage(0);
     ui::destroyWindow(handle());
 }
 
 void cTabFrame::OnSetFocus() {
-    if (host_ && host_->activePage() != nullptr) ui::setFocus(host_->activePage()->handle());
+    if (host_ && host_->activePage() != nullptr)
+        ui::setFocus(host_->activePage()->handle());
 }
 
 void cTabFrame::OnTerminate() {
@@ -170,10 +187,12 @@ void cTabFrame::OnTerminate() {
 }
 
 void cTabFrame::OnUpdateHandOver() {
-    if (callbacks_.updateHandOver) callbacks_.updateHandOver();
+    if (callbacks_.updateHandOver)
+        callbacks_.updateHandOver();
 }
 
-MsgResult cTabFrame::windowProc(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+MsgResult cTabFrame::windowProc(std::uint32_t message, std::uintptr_t wParam,
+                                std::intptr_t lParam) {
     if (message == ui::WM_COMMAND && lParam == 0 && ui::highWord(wParam) == 0 &&
         !platform::shell::menuBarOffers(menuBar_, ui::lowWord(wParam))) {
         return 0;
@@ -182,7 +201,8 @@ MsgResult cTabFrame::windowProc(std::uint32_t message, std::uintptr_t wParam, st
 }
 
 bool cTabFrame::routeCommand(std::uint32_t id, std::uint32_t code) {
-    if (host_ && host_->routeCommand(id, code)) return true;
+    if (host_ && host_->routeCommand(id, code))
+        return true;
     return handleOwnCommand(id, code);
 }
 

@@ -52,33 +52,43 @@ bool cTabHost::createHost(platform::WindowHandle frame, const Rect& rect) {
 
 MsgResult cTabHost::OnCreate(std::uintptr_t, std::intptr_t) {
     addButtonSize = static_cast<int>(scaledFontHeight() * 0.85);
-    addButton = std::make_unique<cImageStrip>(u"tab_add_up", u"tab_add_down", u"tab_add_down_focused", false, 0);
-    addButton->createStrip(handle(), Rect::fromSize(nextTabX, 0, addButtonSize, addButtonSize), kTabAddButtonId);
+    addButton = std::make_unique<cImageStrip>(u"tab_add_up", u"tab_add_down",
+                                              u"tab_add_down_focused", false, 0);
+    addButton->createStrip(handle(), Rect::fromSize(nextTabX, 0, addButtonSize, addButtonSize),
+                           kTabAddButtonId);
     const bool showTabs = context_.settings->showTabs;
-    if (!showTabs) ui::showWindow(addButton->handle(), ui::SW_HIDE);
+    if (!showTabs)
+        ui::showWindow(addButton->handle(), ui::SW_HIDE);
     AddTab(loadResString(kTextNewTab));
     activeIndex = 0;
     if (!headers.empty()) {
         headers[0]->Refresh(true);
-        if (!showTabs) ui::showWindow(headers[0]->handle(), ui::SW_HIDE);
+        if (!showTabs)
+            ui::showWindow(headers[0]->handle(), ui::SW_HIDE);
     }
     return 0;
 }
 
 cTabPage* cTabHost::activePage() const {
-    if (activeIndex < 0 || activeIndex >= static_cast<int>(pages.size())) return nullptr;
+    if (activeIndex < 0 || activeIndex >= static_cast<int>(pages.size()))
+        return nullptr;
     return pages[static_cast<std::size_t>(activeIndex)].get();
 }
 
-int cTabHost::pageTop() const { return context_.settings->showTabs ? stripHeight + pageGap : 0; }
+int cTabHost::pageTop() const {
+    return context_.settings->showTabs ? stripHeight + pageGap : 0;
+}
 
 int cTabHost::AddTab(std::u16string_view title) {
     if (static_cast<int>(pages.size()) >= kMaxTabs) {
-        platform::shell::messageBox(frame_.handle(), loadResString(kTextTooManyTabs), u"", platform::shell::MB_OK);
-        if (cTabPage* page = activePage()) ui::setFocus(page->handle());
+        platform::shell::messageBox(frame_.handle(), loadResString(kTextTooManyTabs), u"",
+                                    platform::shell::MB_OK);
+        if (cTabPage* page = activePage())
+            ui::setFocus(page->handle());
         return 0;
     }
-    if (!idle()) return 0;
+    if (!idle())
+        return 0;
     const int clientWidth = ui::getClientRect(handle()).width();
 
     std::unique_ptr<cTabStrip> header;
@@ -112,7 +122,8 @@ int cTabHost::AddTab(std::u16string_view title) {
         page = std::move(sparePages.front());
         sparePages.erase(sparePages.begin());
         page->pageIndex = static_cast<int>(pages.size());
-        ui::moveWindow(page->handle(), pageRect.left, pageRect.top, pageRect.width(), pageRect.height());
+        ui::moveWindow(page->handle(), pageRect.left, pageRect.top, pageRect.width(),
+                       pageRect.height());
         page->Layout(0, pageRect.width(), pageRect.height());
         page->showView(kViewSetChoice, kOwnMenu);
     } else {
@@ -126,7 +137,8 @@ int cTabHost::AddTab(std::u16string_view title) {
     ui::showWindow(added.handle(), context_.settings->showTabs ? ui::SW_SHOW : ui::SW_HIDE);
     shown.setSetIndex(-1);
 
-    ui::moveWindow(addButton->handle(), nextTabX + addButtonInset, addButtonInset, addButtonSize, addButtonSize);
+    ui::moveWindow(addButton->handle(), nextTabX + addButtonInset, addButtonInset, addButtonSize,
+                   addButtonSize);
     Layout(0, client.width(), client.height());
     return 1;
 }
@@ -140,16 +152,20 @@ void cTabHost::addTabByUser() {
 }
 
 void cTabHost::CloseActiveTab() {
-    if (!idle() || activePage() == nullptr) return;
+    if (!idle() || activePage() == nullptr)
+        return;
     const auto answer = [&](std::uint32_t text) {
-        return platform::shell::messageBox(frame_.handle(), loadResString(text), loadResString(kTextCloseTabCaption),
-                                           platform::shell::MB_YESNO | platform::shell::MB_ICONQUESTION);
+        return platform::shell::messageBox(
+            frame_.handle(), loadResString(text), loadResString(kTextCloseTabCaption),
+            platform::shell::MB_YESNO | platform::shell::MB_ICONQUESTION);
     };
     if (pages.size() == 1) {
-        if (answer(kTextLastTab) == platform::shell::IDYES) terminateProgram();
+        if (answer(kTextLastTab) == platform::shell::IDYES)
+            terminateProgram();
         return;
     }
-    if (answer(kTextCloseTab) == platform::shell::IDNO) return;
+    if (answer(kTextCloseTab) == platform::shell::IDNO)
+        return;
     const auto closed = static_cast<std::size_t>(activeIndex);
     const int freedWidth = headers[closed]->width;
     std::unique_ptr<cTabStrip> header = std::move(headers[closed]);
@@ -166,20 +182,24 @@ void cTabHost::CloseActiveTab() {
     sparePages.push_back(std::move(page));
     for (std::size_t i = closed; i < pages.size(); ++i)
         pages[i]->pageIndex = static_cast<int>(i);
-    if (closed == pages.size()) --activeIndex;
+    if (closed == pages.size())
+        --activeIndex;
     SwitchTab(-1, false);
     // The others take back at most what the closed header had, and only what the row has room for.
     fitHeaders(ui::getClientRect(handle()).width(), freedWidth);
 }
 
 void cTabHost::SwitchTab(int previousIndex, bool keyboard) {
-    if (!idle()) return;
+    if (!idle())
+        return;
     cTabPage* page = activePage();
-    if (page == nullptr) return;
+    if (page == nullptr)
+        return;
     ui::showWindow(page->handle(), ui::SW_SHOW);
     page->switchTo(page->currentViewId, page->currentMenu);
     cTabStrip& header = *headers[static_cast<std::size_t>(activeIndex)];
-    if (previousIndex >= 0 && previousIndex != activeIndex && previousIndex < static_cast<int>(pages.size())) {
+    if (previousIndex >= 0 && previousIndex != activeIndex &&
+        previousIndex < static_cast<int>(pages.size())) {
         cTabStrip& previous = *headers[static_cast<std::size_t>(previousIndex)];
         previous.focusHighlight = false;
         previous.Refresh(false);
@@ -190,24 +210,29 @@ void cTabHost::SwitchTab(int previousIndex, bool keyboard) {
         header.focusHighlight = true;
     } else {
         header.focusHighlight = false;
-        if (page->activeView != nullptr) page->activeView->Refresh();
+        if (page->activeView != nullptr)
+            page->activeView->Refresh();
         // Straight to the view: the page may hold the focus already (from when its view was
         // still hidden) and would not pass it on again.
         ui::setFocus(page->activeView != nullptr ? page->activeView->handle() : page->handle());
     }
-    for (auto& h : headers) ui::invalidateRect(h->handle());
+    for (auto& h : headers)
+        ui::invalidateRect(h->handle());
     const Rect client = ui::getClientRect(handle());
     Layout(0, client.width(), client.height());
 }
 
 void cTabHost::setActiveTab(int index, bool keyboard) {
-    if (!idle() || index < 0 || index >= static_cast<int>(pages.size())) return;
+    if (!idle() || index < 0 || index >= static_cast<int>(pages.size()))
+        return;
     const int previous = activeIndex;
     activeIndex = index;
     SwitchTab(previous, keyboard);
 }
 
-void cTabHost::headerTapped(int index) { setActiveTab(index, false); }
+void cTabHost::headerTapped(int index) {
+    setActiveTab(index, false);
+}
 
 void cTabHost::placeHeaders() {
     nextTabX = tabMargin;
@@ -220,14 +245,17 @@ void cTabHost::placeHeaders() {
         nextTabX += header.width + 1;
         ui::invalidateRect(header.handle());
     }
-    ui::moveWindow(addButton->handle(), nextTabX + addButtonInset, addButtonInset, addButtonSize, addButtonSize);
+    ui::moveWindow(addButton->handle(), nextTabX + addButtonInset, addButtonInset, addButtonSize,
+                   addButtonSize);
 }
 
 void cTabHost::shrinkHeaders(int excess) {
     std::vector<int> widths;
-    for (const auto& h : headers) widths.push_back(h->width);
+    for (const auto& h : headers)
+        widths.push_back(h->width);
     shrinkHeaderWidths(widths, excess);
-    for (std::size_t i = 0; i < headers.size(); ++i) headers[i]->width = widths[i];
+    for (std::size_t i = 0; i < headers.size(); ++i)
+        headers[i]->width = widths[i];
 }
 
 void cTabHost::growHeaders(int amount) {
@@ -238,7 +266,8 @@ void cTabHost::growHeaders(int amount) {
         natural.push_back(h->naturalWidth);
     }
     growHeaderWidths(widths, natural, amount);
-    for (std::size_t i = 0; i < headers.size(); ++i) headers[i]->width = widths[i];
+    for (std::size_t i = 0; i < headers.size(); ++i)
+        headers[i]->width = widths[i];
 }
 
 void cTabHost::SetActiveTabTitle(std::u16string_view title) {
@@ -275,7 +304,8 @@ void cTabHost::Layout(unsigned flags, int width, int height) {
         height = client.height();
     }
     cTabPage* active = activePage();
-    if (active == nullptr) return;
+    if (active == nullptr)
+        return;
     // A turned screen or a new frame size: the row is fitted to the new width.
     if (width != fittedWidth_)
         fitHeaders(width, std::numeric_limits<int>::max());
@@ -283,10 +313,12 @@ void cTabHost::Layout(unsigned flags, int width, int height) {
                             (active->activeView == nullptr || active->activeView->showStrip);
     const int top = stripShown ? stripHeight + pageGap : 0;
     // Without the strip the headers and the add button give way to the page.
-    for (const auto& h : headers) ui::showWindow(h->handle(), stripShown ? ui::SW_SHOW : ui::SW_HIDE);
+    for (const auto& h : headers)
+        ui::showWindow(h->handle(), stripShown ? ui::SW_SHOW : ui::SW_HIDE);
     ui::showWindow(addButton->handle(), stripShown ? ui::SW_SHOW : ui::SW_HIDE);
     for (auto& page : pages) {
-        if ((flags & kLayoutActivePageOnly) && page.get() != active) continue;
+        if ((flags & kLayoutActivePageOnly) && page.get() != active)
+            continue;
         ui::moveWindow(page->handle(), 0, top, width, height - top);
         page->Layout(flags, width, height - top);
     }
@@ -312,18 +344,21 @@ MsgResult cTabHost::OnImageButtonKey(std::uintptr_t wParam, std::intptr_t) {
 }
 
 MsgResult cTabHost::OnImageButtonEnter(std::uintptr_t wParam, std::intptr_t) {
-    if (wParam == 13) addTabByUser();
+    if (wParam == 13)
+        addTabByUser();
     return 0;
 }
 
 MsgResult cTabHost::OnKeyDown(std::uintptr_t vk, std::intptr_t) {
     cTabPage* page = activePage();
-    if (page == nullptr) return 0;
+    if (page == nullptr)
+        return 0;
     cTabStrip& header = *headers[static_cast<std::size_t>(activeIndex)];
     switch (vk) {
         case ui::VK_DOWN:
             ui::setFocus(page->handle());
-            if (page->activeView != nullptr) page->activeView->Refresh();
+            if (page->activeView != nullptr)
+                page->activeView->Refresh();
             header.focusHighlight = false;
             header.Refresh(true);
             break;
@@ -340,7 +375,8 @@ MsgResult cTabHost::OnKeyDown(std::uintptr_t vk, std::intptr_t) {
             }
             break;
         case ui::VK_LEFT:
-            if (activeIndex > 0) setActiveTab(activeIndex - 1, true);
+            if (activeIndex > 0)
+                setActiveTab(activeIndex - 1, true);
             break;
         default:
             break;
@@ -350,7 +386,8 @@ MsgResult cTabHost::OnKeyDown(std::uintptr_t vk, std::intptr_t) {
 
 void cTabHost::OnSetFocus() {
     cTabPage* page = activePage();
-    if (page == nullptr) return;
+    if (page == nullptr)
+        return;
     if (context_.settings->showTabs) {
         cTabStrip& header = *headers[static_cast<std::size_t>(activeIndex)];
         header.focusHighlight = true;
@@ -372,14 +409,17 @@ void cTabHost::OnPaint() {
     auto& dc = paint.dc();
     const Rect client = ui::getClientRect(handle());
     dc.fillRect(Rect{0, 0, client.right, stripHeight + 1}, platform::draw::rgb(255, 255, 255));
-    if (!context_.settings->showTabs) return;
+    if (!context_.settings->showTabs)
+        return;
     dc.fillRect(Rect{0, stripHeight + 1, client.right, stripHeight + pageGap - 1}, kTabLightBlue);
     dc.fillRect(Rect{0, stripHeight + 1, client.right, stripHeight + 2}, kTabBlue);
-    dc.fillRect(Rect{0, stripHeight + pageGap - 1, client.right, stripHeight + pageGap}, kTabDarkGrey);
+    dc.fillRect(Rect{0, stripHeight + pageGap - 1, client.right, stripHeight + pageGap},
+                kTabDarkGrey);
 }
 
 bool cTabHost::routeCommand(std::uint32_t id, std::uint32_t code) {
-    if (cTabPage* page = activePage(); page != nullptr && page->routeCommand(id, code)) return true;
+    if (cTabPage* page = activePage(); page != nullptr && page->routeCommand(id, code))
+        return true;
     return handleOwnCommand(id, code);
 }
 

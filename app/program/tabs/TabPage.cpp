@@ -34,7 +34,10 @@ cTabPage::cTabPage(ProgramContext& context, cTabFrame& frame, cTabHost& host, in
       stopTimetableLinks(context, stopTimetable),
       gpsNavigation(context),
       gpsLink(context),
-      pageIndex(index), context_(context), frame_(frame), host_(host) {
+      pageIndex(index),
+      context_(context),
+      frame_(frame),
+      host_(host) {
     activeView = &setChoice;
 }
 
@@ -74,25 +77,35 @@ MsgResult cTabPage::OnCreate(std::uintptr_t, std::intptr_t lParam) {
     stopTimetable.links = &stopTimetableLinks;
     searchForm.stopTimetablePage().showResult = [this](const StopTimetableAnswer& answer,
                                                        const StopTimetableQuery& query) {
-        stopTimetable.buildStopTimetableText(answer.result.get(), query, answer.groupCount, answer.routeStopCount);
+        stopTimetable.buildStopTimetableText(answer.result.get(), query, answer.groupCount,
+                                             answer.routeStopCount);
         showView(kViewStopTimetable, -1);
     };
     gpsNavigation.createNavigationView(handle(), client, kViewGpsNavigation);
     gpsNavigation.receiver = &gpsLink;
-    stopTimetableLinks.showQueryChoices = [this](const StopTimetableAnswer& answer, const StopTimetableQuery& query) {
+    stopTimetableLinks.showQueryChoices = [this](const StopTimetableAnswer& answer,
+                                                 const StopTimetableQuery& query) {
         searchForm.showStopTimetablePage();
         searchForm.stopTimetablePage().offerChoices(answer, query);
     };
     stopTimetableLinks.openListingView = [this](const cUsekSpojeni& leg, int returnView) {
-        if (!listing.FillListing(leg, returnView)) return false;
+        if (!listing.FillListing(leg, returnView))
+            return false;
         showView(kViewListing, -1);
         return true;
     };
     const std::pair<int, cBaseView*> views[] = {
-        {kViewResults, &results},        {kViewMessageBox, &messageBox},   {kViewSetChoice, &setChoice},
-        {kViewSearchForm, &searchForm},  {kViewProgress, &progress},       {kViewListing, &listing},
-        {kViewTextBoxPPC, &textBoxPPC},  {kViewData, &dataView},           {kViewDataExplorer, &dataExplorer},
-        {kViewStopTimetable, &stopTimetable}, {kViewGpsNavigation, &gpsNavigation},
+        {kViewResults, &results},
+        {kViewMessageBox, &messageBox},
+        {kViewSetChoice, &setChoice},
+        {kViewSearchForm, &searchForm},
+        {kViewProgress, &progress},
+        {kViewListing, &listing},
+        {kViewTextBoxPPC, &textBoxPPC},
+        {kViewData, &dataView},
+        {kViewDataExplorer, &dataExplorer},
+        {kViewStopTimetable, &stopTimetable},
+        {kViewGpsNavigation, &gpsNavigation},
     };
     const bool touch = context_.settings->isNotSmartphone;
     for (const auto& [id, view] : views) {
@@ -107,9 +120,7 @@ MsgResult cTabPage::OnCreate(std::uintptr_t, std::intptr_t lParam) {
     return 0;
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 cOptionsFrame& cTabPage::getOptionsFrame() {
     if (!optionsFrame) {
@@ -127,7 +138,8 @@ void cTabPage::openOptions(bool updatePage) {
     cOptionsFrame& options = getOptionsFrame();
     options.refreshFor(setIndex_);
     showView(kViewOptions, kMenuOptions);
-    if (updatePage) options.ShowUpdateSettings();
+    if (updatePage)
+        options.ShowUpdateSettings();
 }
 
 void cTabPage::createWizard() {
@@ -151,49 +163,62 @@ void cTabPage::switchTo(int viewId, int menuId) {
         return;
     }
     cBaseView* view = viewOf(viewId);
-    if (view == nullptr) return;  // the options frame and the wizard come with their screens
+    if (view == nullptr)
+        return;  // the options frame and the wizard come with their screens
     defaultMenu = menuById[viewId];
     activeView = view;
     const int menu = menuId < 0 ? defaultMenu : menuId;
     createMenuBarForView(menu);
-    if (menu == kMenuChoicePopup) return;
+    if (menu == kMenuChoicePopup)
+        return;
     frame_.applyViewFlags(view->doneButton, view->showStrip);
     view->OnViewActivate();
 }
 
 void cTabPage::showView(int viewId, int menuId) {
-    if (viewOf(viewId) == nullptr) return;
+    if (viewOf(viewId) == nullptr)
+        return;
     cBaseView* old = activeView;
     currentViewId = viewId;
     switchTo(viewId, menuId);
-    if (old != nullptr) old->ShowView(ui::SW_HIDE);
+    if (old != nullptr)
+        old->ShowView(ui::SW_HIDE);
     activeView->ShowView(ui::SW_SHOW);
     ui::setFocus(activeView->handle());
 }
 
 void cTabPage::createMenuBarForView(int menuId) {
-    if (activeView != nullptr) activeView->ShowView(ui::SW_HIDE);
+    if (activeView != nullptr)
+        activeView->ShowView(ui::SW_HIDE);
     currentMenu = menuId;
     frame_.setMenuBar(menuId);
-    if (activeView != nullptr) activeView->ShowView(ui::SW_SHOW);
+    if (activeView != nullptr)
+        activeView->ShowView(ui::SW_SHOW);
 }
 
 void cTabPage::Layout(unsigned flags, int width, int height) {
-    cBaseView* order[] = {&searchForm, &textBoxPPC, &setChoice, &progress,      &results,      &messageBox,
-                          &listing,    &dataView,   &dataExplorer, &stopTimetable, &gpsNavigation};
+    cBaseView* order[] = {&searchForm,   &textBoxPPC,    &setChoice,    &progress,
+                          &results,      &messageBox,    &listing,      &dataView,
+                          &dataExplorer, &stopTimetable, &gpsNavigation};
     if (!(flags & kLayoutSizeUnchanged)) {
-        for (cBaseView* view : order) ui::moveWindow(view->handle(), 0, 0, width, height);
+        for (cBaseView* view : order)
+            ui::moveWindow(view->handle(), 0, 0, width, height);
     }
-    for (cBaseView* view : order) view->Layout(flags, width, height);
-    for (cBaseView* form : {static_cast<cBaseView*>(optionsFrame.get()), static_cast<cBaseView*>(wizardFrame.get())}) {
-        if (form == nullptr) continue;
-        if (!(flags & kLayoutSizeUnchanged)) ui::moveWindow(form->handle(), 0, 0, width, height);
+    for (cBaseView* view : order)
+        view->Layout(flags, width, height);
+    for (cBaseView* form : {static_cast<cBaseView*>(optionsFrame.get()),
+                            static_cast<cBaseView*>(wizardFrame.get())}) {
+        if (form == nullptr)
+            continue;
+        if (!(flags & kLayoutSizeUnchanged))
+            ui::moveWindow(form->handle(), 0, 0, width, height);
         form->Layout(flags, width, height);
     }
 }
 
 void cTabPage::setTabTitle(std::u16string_view title) {
-    if (host_.activePage() == this) host_.SetActiveTabTitle(title);
+    if (host_.activePage() == this)
+        host_.SetActiveTabTitle(title);
 }
 
 void cTabPage::setDropped() {
@@ -212,14 +237,18 @@ void cTabPage::setLoaded(std::int32_t) {
     searchForm.ResetSearchPage();
 }
 
-void cTabPage::showResults(std::int32_t resultId) { results.ShowResults(resultId); }
+void cTabPage::showResults(std::int32_t resultId) {
+    results.ShowResults(resultId);
+}
 
 void cTabPage::OnSetFocus() {
-    if (activeView != nullptr) ui::setFocus(activeView->handle());
+    if (activeView != nullptr)
+        ui::setFocus(activeView->handle());
 }
 
 void cTabPage::navigateToSelectedStop() {
-    if (activeView != &results) return;
+    if (activeView != &results)
+        return;
     std::int32_t timetable = -1;
     const std::uint16_t stop = results.list.GetSelectedStop(timetable);
     navigateToStop(context_, gpsNavigation, setIndex_, stop, timetable);
@@ -227,11 +256,13 @@ void cTabPage::navigateToSelectedStop() {
 
 bool cTabPage::routeCommand(std::uint32_t id, std::uint32_t code) {
     // The search form's menu opens the options dialog.
-    if (currentViewId == kViewSearchForm && code == 0 && (id == kCommandOptions || id == kCommandUpdateOptions)) {
+    if (currentViewId == kViewSearchForm && code == 0 &&
+        (id == kCommandOptions || id == kCommandUpdateOptions)) {
         openOptions(id == kCommandUpdateOptions);
         return true;
     }
-    if (activeView != nullptr && activeView->routeCommand(id, code)) return true;
+    if (activeView != nullptr && activeView->routeCommand(id, code))
+        return true;
     return handleOwnCommand(id, code);
 }
 

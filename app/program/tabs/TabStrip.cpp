@@ -46,16 +46,19 @@ cTabStrip::cTabStrip(cTabHost& host) : host_(host) {
 
 bool cTabStrip::createHeader(platform::WindowHandle hostWindow, int x, int headerIndex) {
     index = headerIndex;
-    if (!create(shellCreateParams(ui::WS_CHILD | ui::WS_VISIBLE, Rect::fromSize(x, 0, 50, 50), hostWindow,
-                                  kTabHeaderId))) {
+    if (!create(shellCreateParams(ui::WS_CHILD | ui::WS_VISIBLE, Rect::fromSize(x, 0, 50, 50),
+                                  hostWindow, kTabHeaderId))) {
         return false;
     }
-    closeButton->createStrip(handle(), Rect::fromSize(0, 0, closeSize, closeSize), kTabCloseButtonId);
+    closeButton->createStrip(handle(), Rect::fromSize(0, 0, closeSize, closeSize),
+                             kTabCloseButtonId);
     ui::showWindow(closeButton->handle(), ui::SW_HIDE);
     return true;
 }
 
-bool cTabStrip::isActive() const { return host_.activeIndex == index; }
+bool cTabStrip::isActive() const {
+    return host_.activeIndex == index;
+}
 
 void cTabStrip::resizeWindow() {
     const Rect r = ui::getWindowRectInParent(handle());
@@ -70,25 +73,30 @@ void cTabStrip::SetTitle(std::u16string_view text) {
     width = naturalWidth = headerPadding + scaledFontHeight() / 7 + closeSize + size.width;
     height = heightPadding + size.height;
     resizeWindow();
-    ui::moveWindow(closeButton->handle(), width - closeInset - closeSize, closeInset, closeSize, closeSize);
+    ui::moveWindow(closeButton->handle(), width - closeInset - closeSize, closeInset, closeSize,
+                   closeSize);
     ui::invalidateRect(handle());
 }
 
 void cTabStrip::Refresh(bool reserveClose) {
     int available = width - headerPadding;
-    if (reserveClose) available -= closeInset + closeSize;
+    if (reserveClose)
+        available -= closeInset + closeSize;
     const platform::draw::Size full = font->measure(title);
     shownText = platform::draw::fitWithEllipsis(*font, title, available);
     // A header too narrow for even a letter and the "…" within its padding gives up the padding
     // on its right before the title's first letter: many tabs stay told apart by their letters.
-    if (shownText.size() == 1 && shownText.front() == platform::draw::kEllipsis && title.size() > 1) {
-        const int beside = width - headerPadding / 2 - 1 - (reserveClose ? closeInset + closeSize : 0);
+    if (shownText.size() == 1 && shownText.front() == platform::draw::kEllipsis &&
+        title.size() > 1) {
+        const int beside =
+            width - headerPadding / 2 - 1 - (reserveClose ? closeInset + closeSize : 0);
         shownText = platform::draw::fitWithEllipsis(*font, title, beside);
     }
     height = full.height + heightPadding;
     resizeWindow();
     closeSize = closeImageSize(closeSize);
-    ui::moveWindow(closeButton->handle(), width - closeSize - closeInset, closeInset, closeSize, closeSize);
+    ui::moveWindow(closeButton->handle(), width - closeSize - closeInset, closeInset, closeSize,
+                   closeSize);
     const std::u16string image = closeImageName(closeSize);
     closeButton->setImages(image, image, true);
     ui::invalidateRect(handle());
@@ -120,19 +128,23 @@ void cTabStrip::OnPaint() {
     }
     dc.selectFont(font.get());
     dc.setBkMode(platform::draw::BackgroundMode::Transparent);
-    dc.setTextColor(active && focusHighlight ? platform::draw::rgb(255, 255, 255) : platform::draw::rgb(0, 0, 0));
+    dc.setTextColor(active && focusHighlight ? platform::draw::rgb(255, 255, 255)
+                                             : platform::draw::rgb(0, 0, 0));
     const platform::draw::Size text = font->measure(shownText);
-    const int x = std::max(headerPadding / 2, (width - text.width - closeSize) / 2 - headerPadding / 2);
+    const int x =
+        std::max(headerPadding / 2, (width - text.width - closeSize) / 2 - headerPadding / 2);
     const int h = active ? client.height() + 1 - activeExtra : client.height() + 2;
     int y = (h - text.height) / 2;
-    if (y < 1) y += 2;
+    if (y < 1)
+        y += 2;
     dc.textOut(x, y, shownText);
 }
 
 MsgResult cTabStrip::OnFingerDown(std::uintptr_t, std::intptr_t) {
     pressed = true;
     ui::invalidateRect(handle());
-    if (!isActive()) host_.headerTapped(index);
+    if (!isActive())
+        host_.headerTapped(index);
     return 0;
 }
 
@@ -145,7 +157,8 @@ MsgResult cTabStrip::OnFingerUp(std::uintptr_t, std::intptr_t) {
 MsgResult cTabStrip::OnCloseClick(std::uintptr_t wParam, std::intptr_t lParam) {
     const bool wasPressed = pressed;
     pressed = false;
-    if (!wasPressed) platform::sendMessage(host_.handle(), WM_IMAGEBUTTON_CLICK, wParam, lParam);
+    if (!wasPressed)
+        platform::sendMessage(host_.handle(), WM_IMAGEBUTTON_CLICK, wParam, lParam);
     return 0;
 }
 

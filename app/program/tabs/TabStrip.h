@@ -32,7 +32,7 @@ public:
     bool isActive() const;
 
     std::unique_ptr<platform::draw::Font> font;  // owned
-    std::unique_ptr<cImageStrip> closeButton;     // owned
+    std::unique_ptr<cImageStrip> closeButton;    // owned
     int headerPadding = 0;
     int heightPadding = 0;
     int closeSize = 11;

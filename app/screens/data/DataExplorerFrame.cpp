@@ -24,9 +24,7 @@ namespace pelorvant {
 namespace ui = platform::ui;
 using platform::MsgResult;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 cDataExplorerFrame::cDataExplorerFrame(ProgramContext& context)
     : cDataFileList(context), updateRequest_(context) {}

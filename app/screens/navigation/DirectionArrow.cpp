@@ -31,7 +31,8 @@ void thickLine(draw::DeviceContext& dc, draw::Point a, draw::Point b, int width)
     const double dx = b.x - a.x;
     const double dy = b.y - a.y;
     const double len = std::sqrt(dx * dx + dy * dy);
-    if (!(len > 0)) return;
+    if (!(len > 0))
+        return;
     const double ox = -dy / len * width / 2;
     const double oy = dx / len * width / 2;
     const draw::Point band[] = {
@@ -46,7 +47,8 @@ void thickLine(draw::DeviceContext& dc, draw::Point a, draw::Point b, int width)
 }  // namespace
 
 bool cDirectionArrow::createArrow(platform::WindowHandle parent, std::uintptr_t id) {
-    if (!create(shellCreateParams(ui::WS_CHILD | ui::WS_VISIBLE, Rect{0, 0, 10, 10}, parent, id))) return false;
+    if (!create(shellCreateParams(ui::WS_CHILD | ui::WS_VISIBLE, Rect{0, 0, 10, 10}, parent, id)))
+        return false;
     ui::setWindowText(handle(), u"Direction");
     return true;
 }
@@ -59,12 +61,14 @@ void cDirectionArrow::setAngle(int angle) {
 void cDirectionArrow::paintInto(draw::Bitmap& target) const {
     draw::DeviceContext dc(target);
     dc.fillRect(Rect{0, 0, target.width(), target.height()}, draw::rgb(255, 255, 255));
-    if (angle_ == kNoAngle) return;
+    if (angle_ == kNoAngle)
+        return;
     const ArrowLine line = arrowLine(angle_, target.width() / 2);
     dc.selectPen(draw::Pen{kArrowColor});
     dc.selectBrush(draw::Brush{kArrowColor});
     thickLine(dc, line.tail, line.tip, fontHeight_ / 5);
-    if (const auto head = arrowHead(line.tail, line.tip, (fontHeight_ / 7) * 4)) dc.polygon(*head);
+    if (const auto head = arrowHead(line.tail, line.tip, (fontHeight_ / 7) * 4))
+        dc.polygon(*head);
 }
 
 void cDirectionArrow::OnPaint() {

@@ -27,7 +27,9 @@ namespace {
 // map adds its own offsets; such points lie far outside any control anyway.
 constexpr int kFarAway = 1000000;
 
-int bounded(std::int32_t v) { return std::clamp(v, -kFarAway, kFarAway); }
+int bounded(std::int32_t v) {
+    return std::clamp(v, -kFarAway, kFarAway);
+}
 
 // The arrays api_gpsGetMapActualCenter hands over, freed on every path.
 struct MapArrays {
@@ -39,7 +41,8 @@ struct MapArrays {
     std::int32_t count = 0;
     ~MapArrays() {
         if (names != nullptr) {
-            for (std::int32_t i = 0; i < count; ++i) EngineOwned<char> name(names[i]);
+            for (std::int32_t i = 0; i < count; ++i)
+                EngineOwned<char> name(names[i]);
         }
         EngineOwned<char*> a(names);
         EngineOwned<TrasaPixel> b(pixels);
@@ -68,7 +71,8 @@ bool cGpsMapControl::createMap(platform::WindowHandle parent, std::uintptr_t id)
     return true;
 }
 
-void cGpsMapControl::setTarget(std::int32_t set, std::int32_t timetable, std::int32_t stop, std::u16string name) {
+void cGpsMapControl::setTarget(std::int32_t set, std::int32_t timetable, std::int32_t stop,
+                               std::u16string name) {
     set_ = set;
     timetable_ = timetable;
     stop_ = stop;
@@ -93,8 +97,8 @@ draw::Point cGpsMapControl::project(const GeoPoint& point, const GeoPoint& centr
     double metres = 0;
     std::int32_t x = 0;
     std::int32_t y = 0;
-    if (api_.api_gpsGetPointInPx(point.latitude, point.longitude, centre.latitude, centre.longitude, scale_, &metres,
-                                 &x, &y) != ENGINE_OK) {
+    if (api_.api_gpsGetPointInPx(point.latitude, point.longitude, centre.latitude, centre.longitude,
+                                 scale_, &metres, &x, &y) != ENGINE_OK) {
         return {client.width() / 2, client.height() / 2};
     }
     return {bounded(x) + client.width() / 2, bounded(y) + client.height() / 2};
@@ -114,25 +118,27 @@ MapFix cGpsMapControl::update(const GeoPoint& position) {
     std::uint8_t placed = 0;
     double scale = scale_;
     const std::int32_t status = api_.api_gpsGetMapActualCenter(
-        set_, position.latitude, position.longitude, &scale, &stop, &timetable, 1, stop, timetable, client.width(),
-        client.height(), &arrays.pixels, &arrays.names, &arrays.nameLengths, &arrays.distances, &arrays.bearings,
-        &placed);
+        set_, position.latitude, position.longitude, &scale, &stop, &timetable, 1, stop, timetable,
+        client.width(), client.height(), &arrays.pixels, &arrays.names, &arrays.nameLengths,
+        &arrays.distances, &arrays.bearings, &placed);
     arrays.count = status == ENGINE_OK ? 1 : 0;
     // A scale of zero, below zero or not a number cannot place anything: the next fix asks
     // for a new one.
-    const bool usable = status == ENGINE_OK && placed != 0 && arrays.pixels != nullptr && arrays.distances != nullptr &&
-                        arrays.bearings != nullptr && std::isfinite(scale) && scale > 0 &&
-                        std::isfinite(arrays.distances[0]);
+    const bool usable = status == ENGINE_OK && placed != 0 && arrays.pixels != nullptr &&
+                        arrays.distances != nullptr && arrays.bearings != nullptr &&
+                        std::isfinite(scale) && scale > 0 && std::isfinite(arrays.distances[0]);
     scale_ = usable ? scale : kFitScale;
     if (usable) {
         fix.distance = arrays.distances[0];
         fix.direction = arrays.bearings[0];
         std::u16string name;
-        if (arrays.names != nullptr && arrays.nameLengths != nullptr && arrays.names[0] != nullptr) {
+        if (arrays.names != nullptr && arrays.nameLengths != nullptr &&
+            arrays.names[0] != nullptr) {
             name = fromNarrowString(arrays.names[0], std::max(0, arrays.nameLengths[0]));
         }
         const draw::Point centre{client.width() / 2, client.height() / 2};
-        items_.push_back({draw::Point{bounded(arrays.pixels[0].x), bounded(arrays.pixels[0].y)}, std::move(name), 0});
+        items_.push_back({draw::Point{bounded(arrays.pixels[0].x), bounded(arrays.pixels[0].y)},
+                          std::move(name), 0});
         items_.push_back({centre, u"", kPositionColor});
         track_.reproject([&](const GeoPoint& p) { return project(p, position); });
         track_.add(position, centre);
@@ -165,11 +171,13 @@ void cGpsMapControl::paintInto(draw::Bitmap& target) const {
         dc.lineTo(item.pixel.x + 6, item.pixel.y);
         dc.moveTo(item.pixel.x, item.pixel.y - 5);
         dc.lineTo(item.pixel.x, item.pixel.y + 6);
-        if (item.name.empty()) continue;
+        if (item.name.empty())
+            continue;
         const draw::Size size = dc.textExtent(item.name);
         const draw::Point at = namePosition(item.pixel, size, client);
         dc.setTextColor(item.color);
-        dc.drawText(item.name, Rect::fromSize(at.x, at.y, std::min(size.width, client.width()), size.height),
+        dc.drawText(item.name,
+                    Rect::fromSize(at.x, at.y, std::min(size.width, client.width()), size.height),
                     draw::kTextSingleLine);
     }
 }

@@ -41,7 +41,8 @@ public:
 
     bool createMap(platform::WindowHandle parent, std::uintptr_t id);
     // A new target: the scale is chosen again and the track starts empty.
-    void setTarget(std::int32_t set, std::int32_t timetable, std::int32_t stop, std::u16string name);
+    void setTarget(std::int32_t set, std::int32_t timetable, std::int32_t stop,
+                   std::u16string name);
     // "Přizpůsobit mapu": the next fix chooses a new scale; the track starts again.
     void refit();
     // The map centred on a new position.

@@ -14,14 +14,18 @@ GeoPoint GpsReceiverLink::positionOf(std::uintptr_t wParam) const {
     return position ? GeoPoint{position->latitude, position->longitude} : GeoPoint{};
 }
 
-int GpsReceiverLink::getHeading() const { return context_.gps != nullptr ? context_.gps->getHeading() : kGpsNoHeading; }
+int GpsReceiverLink::getHeading() const {
+    return context_.gps != nullptr ? context_.gps->getHeading() : kGpsNoHeading;
+}
 
 void GpsReceiverLink::restartTimeout() {
-    if (context_.gps != nullptr) context_.gps->restartTimeout();
+    if (context_.gps != nullptr)
+        context_.gps->restartTimeout();
 }
 
 void GpsReceiverLink::start(int viewId, int, int, platform::WindowHandle target) {
-    if (TabServices* tab = parentTabServices(target)) tab->showView(viewId, -1);
+    if (TabServices* tab = parentTabServices(target))
+        tab->showView(viewId, -1);
     if (context_.gps == nullptr) {
         platform::postMessage(target, WM_GPS_STOPPED, 0, 0);
         return;
@@ -31,7 +35,8 @@ void GpsReceiverLink::start(int viewId, int, int, platform::WindowHandle target)
 }
 
 void GpsReceiverLink::detachWindow() {
-    if (context_.gps != nullptr) context_.gps->detachWindow();
+    if (context_.gps != nullptr)
+        context_.gps->detachWindow();
 }
 
 }  // namespace pelorvant

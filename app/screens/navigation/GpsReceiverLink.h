@@ -16,7 +16,8 @@ public:
     GeoPoint positionOf(std::uintptr_t wParam) const override;
     int getHeading() const override;
     void restartTimeout() override;
-    void start(int viewId, int returnView, int returnArgument, platform::WindowHandle target) override;
+    void start(int viewId, int returnView, int returnArgument,
+               platform::WindowHandle target) override;
     void detachWindow() override;
 
 private:

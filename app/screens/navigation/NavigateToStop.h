@@ -12,7 +12,7 @@ class cGPSNavigFormView;
 
 // stop and timetable: what the results list gives for its active item (0xFFFF or a timetable of
 // -1: nothing to navigate to). set: the tab's set.
-void navigateToStop(ProgramContext& context, cGPSNavigFormView& view, std::int32_t set, std::uint16_t stop,
-                    std::int32_t timetable);
+void navigateToStop(ProgramContext& context, cGPSNavigFormView& view, std::int32_t set,
+                    std::uint16_t stop, std::int32_t timetable);
 
 }  // namespace pelorvant

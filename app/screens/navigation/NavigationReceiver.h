@@ -20,7 +20,8 @@ public:
     virtual int getHeading() const = 0;
     virtual void restartTimeout() = 0;
     // Positions go to target from now on; the tab shows the view once a fix is known.
-    virtual void start(int viewId, int returnView, int returnArgument, platform::WindowHandle target) = 0;
+    virtual void start(int viewId, int returnView, int returnArgument,
+                       platform::WindowHandle target) = 0;
     virtual void detachWindow() = 0;
 };
 

@@ -1,9 +1,9 @@
 #pragma once
 // A settings page of one caption above a list of names with check boxes: the timetables to
 // load at start-up, and the line kinds a search may use.
-#include "app/shell/PageHeading.h"
 #include "app/shell/BaseView.h"
 #include "app/shell/ImageLabel.h"
+#include "app/shell/PageHeading.h"
 #include "app/shell/ReportList.h"
 
 #include <string>

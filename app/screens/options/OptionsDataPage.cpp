@@ -7,7 +7,8 @@
 
 namespace pelorvant {
 
-cOptionsDataPage::cOptionsDataPage() : cCheckListPage(platform::resources::loadResString(kTextLoadAtStart)) {}
+cOptionsDataPage::cOptionsDataPage()
+    : cCheckListPage(platform::resources::loadResString(kTextLoadAtStart)) {}
 
 void cOptionsDataPage::loadRows(const TimetableData& data, std::u16string_view defaultTT) {
     std::vector<std::u16string> names;

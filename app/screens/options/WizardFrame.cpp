@@ -21,9 +21,7 @@ namespace ui = platform::ui;
 using platform::MsgResult;
 using platform::resources::loadResString;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::u16string wizardConfirmationText(std::int32_t fontHeight) {
     std::u16string text = loadResString(kTextSettingsSavedSummary);
@@ -92,12 +90,12 @@ void cWizardFrame::finish() {
     if (!context_.ini().flush()) {
         // Nothing reached the disk: the user is told and stays in the wizard, which may be
         // finished again; the choices stay in the INI store meanwhile.
-        platform::shell::messageBox(mainFrameWindow(), settingsNotSavedText(), loadResString(kTextError),
-                                    0);
+        platform::shell::messageBox(mainFrameWindow(), settingsNotSavedText(),
+                                    loadResString(kTextError), 0);
         return;
     }
-    messageBox_.showText(wizardConfirmationText(context_.settings->fontHeight), kViewSetChoice,
-                         -1, false);
+    messageBox_.showText(wizardConfirmationText(context_.settings->fontHeight), kViewSetChoice, -1,
+                         false);
 }
 
 void cWizardFrame::exit() {

@@ -7,7 +7,8 @@
 namespace pelorvant {
 
 void WindowDownloadReporter::progress(int percent) {
-    platform::sendMessage(window_, platform::WM_ENGINE_PROGRESS, static_cast<std::uintptr_t>(percent), 0);
+    platform::sendMessage(window_, platform::WM_ENGINE_PROGRESS,
+                          static_cast<std::uintptr_t>(percent), 0);
 }
 
 bool WindowDownloadReporter::askPaidConnection() {
@@ -20,7 +21,8 @@ void WindowDownloadReporter::nextFile(const std::u16string& name) {
 }
 
 void WindowDownloadReporter::downloadDone(std::int64_t code, const std::u16string& failedName) {
-    if (!end_) return;
+    if (!end_)
+        return;
     end_->code = code;
     end_->failedName = failedName;
     platform::postMessage(window_, WM_DOWNLOAD_DONE, static_cast<std::uintptr_t>(code),

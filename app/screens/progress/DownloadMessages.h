@@ -29,7 +29,8 @@ struct DownloadEnd {
 // posted with both codes.
 class WindowDownloadReporter final : public DownloadJobReporter, public UpdateCheckReporter {
 public:
-    explicit WindowDownloadReporter(platform::WindowHandle window, std::shared_ptr<DownloadEnd> end = {})
+    explicit WindowDownloadReporter(platform::WindowHandle window,
+                                    std::shared_ptr<DownloadEnd> end = {})
         : window_(window), end_(std::move(end)) {}
     void progress(int percent) override;
     bool askPaidConnection() override;

@@ -36,7 +36,7 @@ struct cSearchJob {
     std::uint8_t maxTransfers = 0;
     std::uint8_t arrival = 0;
     std::int32_t mode = kSearchNew;
-    std::int32_t resultId = -1;  // the stored result for the earlier and later modes
+    std::int32_t resultId = -1;   // the stored result for the earlier and later modes
     std::int32_t returnView = 0;  // set by startSearch
     // The names shown while searching ("" for From: the current GPS position).
     std::u16string fromName, toName;
@@ -47,8 +47,8 @@ inline constexpr std::int32_t kSearchCancelledStatus = -999;
 // What the search thread reports. Shared by the progress view and the search thread, which
 // fills it before it reports.
 struct cSearchOutcome {
-    std::int32_t result = 0;      // result id, or a negative search status
-    std::int32_t returnView = 0;  // the view to return to
+    std::int32_t result = 0;        // result id, or a negative search status
+    std::int32_t returnView = 0;    // the view to return to
     std::int32_t threadStatus = 0;  // 0; kSearchCancelledStatus; a failed call's status
 };
 

@@ -44,24 +44,27 @@ void withServices(const std::atomic<bool>& cancel, Work work) {
 }
 
 TransferSettings transferSettings(const AppSettings& settings, bool mayAsk) {
-    return {static_cast<std::size_t>(std::max(settings.downloadbuffer, 1024)), toUtf8(settings.internetproxy), mayAsk};
+    return {static_cast<std::size_t>(std::max(settings.downloadbuffer, 1024)),
+            toUtf8(settings.internetproxy), mayAsk};
 }
 
 }  // namespace
 
 void cProgressFormView::showDownloadTitle(std::u16string_view name) {
-    title.SetText(progressTitleMarkup(shellSettings().fontHeight(),
-                                      loadResString(kTextDownloading) + u" " + std::u16string(name)));
+    title.SetText(
+        progressTitleMarkup(shellSettings().fontHeight(),
+                            loadResString(kTextDownloading) + u" " + std::u16string(name)));
 }
 
-void cProgressFormView::startDownload(std::vector<ChosenFile> files, std::u16string_view dir, int returnView,
-                                      int returnMenu) {
+void cProgressFormView::startDownload(std::vector<ChosenFile> files, std::u16string_view dir,
+                                      int returnView, int returnMenu) {
     endLastOperation();
     const AppSettings& settings = *context_.settings;
     auto job = std::make_shared<DownloadJob>();
     job->files = std::move(files);
     job->serverFolder = serverFolderAddress(dir, updateInformationUrl(settings.language));
-    job->downloadFolder = settings.downloadFolder.empty() ? settings.dataFolder : settings.downloadFolder;
+    job->downloadFolder =
+        settings.downloadFolder.empty() ? settings.dataFolder : settings.downloadFolder;
     for (const auto& header : context_.data->headers()) {
         job->installed.push_back({header.title, header.filePath});
     }
@@ -87,11 +90,13 @@ void cProgressFormView::startDownload(std::vector<ChosenFile> files, std::u16str
     downloadEnd_ = std::make_shared<DownloadEnd>();
     worker_ = platform::createThread([job, window, &cancel, end = downloadEnd_] {
         WindowDownloadReporter reporter(window, end);
-        withServices(cancel, [&](DownloadServices& services) { runDownloadJob(*job, services, reporter); });
+        withServices(cancel,
+                     [&](DownloadServices& services) { runDownloadJob(*job, services, reporter); });
     });
 }
 
-void cProgressFormView::startUpdateCheck(std::int32_t language, bool forUpdater, platform::WindowHandle asking) {
+void cProgressFormView::startUpdateCheck(std::int32_t language, bool forUpdater,
+                                         platform::WindowHandle asking) {
     endLastOperation();
     const AppSettings& settings = *context_.settings;
     auto job = std::make_shared<UpdateCheckJob>();
@@ -114,13 +119,15 @@ void cProgressFormView::startUpdateCheck(std::int32_t language, bool forUpdater,
     std::atomic<bool>& cancel = downloadCancel_;
     worker_ = platform::createThread([job, window, &cancel] {
         WindowDownloadReporter reporter(window);
-        withServices(cancel, [&](DownloadServices& services) { runUpdateCheck(*job, services, reporter); });
+        withServices(cancel,
+                     [&](DownloadServices& services) { runUpdateCheck(*job, services, reporter); });
     });
 }
 
 MsgResult cProgressFormView::OnDownloadNextFile(std::uintptr_t name, std::intptr_t) {
     setBar(0);
-    if (name != 0) showDownloadTitle(*reinterpret_cast<const std::u16string*>(name));
+    if (name != 0)
+        showDownloadTitle(*reinterpret_cast<const std::u16string*>(name));
     return 0;
 }
 
@@ -136,7 +143,8 @@ MsgResult cProgressFormView::OnDownloadDone(std::uintptr_t, std::intptr_t lParam
     mode_ = ProgressMode::None;
     context_.settings->idle = true;
     if (TabServices* tab = parentTabServices(handle())) {
-        tab->showView(downloadReturnView_ >= 0 ? downloadReturnView_ : kViewSetChoice, downloadReturnMenu_);
+        tab->showView(downloadReturnView_ >= 0 ? downloadReturnView_ : kViewSetChoice,
+                      downloadReturnMenu_);
     }
     if (code >= 0) {
         if (!failed.empty()) {
@@ -146,11 +154,13 @@ MsgResult cProgressFormView::OnDownloadDone(std::uintptr_t, std::intptr_t lParam
         }
         const std::tm now = searchClock();
         std::int16_t today = 0;
-        if (context_.api->api_DatumToShortDen(now.tm_mday, now.tm_mon + 1, now.tm_year + 1900, &today) == ENGINE_OK) {
+        if (context_.api->api_DatumToShortDen(now.tm_mday, now.tm_mon + 1, now.tm_year + 1900,
+                                              &today) == ENGINE_OK) {
             context_.settings->lastUpdateCheckDay = today;
         }
         // The restart ends this process at once, without the shut-down that would save it.
-        if (context_.registry != nullptr) context_.settings->saveState(context_.ini(), *context_.registry);
+        if (context_.registry != nullptr)
+            context_.settings->saveState(context_.ini(), *context_.registry);
         if (downloadReturnView_ < 0) {
             terminateProgram();
         } else if (restart) {
@@ -167,7 +177,8 @@ MsgResult cProgressFormView::OnDownloadDone(std::uintptr_t, std::intptr_t lParam
 }
 
 MsgResult cProgressFormView::OnUpdateCheckDone(std::uintptr_t wParam, std::intptr_t lParam) {
-    if (mode_ != ProgressMode::UpdateCheck) return 0;
+    if (mode_ != ProgressMode::UpdateCheck)
+        return 0;
     joinWorker();
     mode_ = ProgressMode::None;
     context_.settings->idle = true;
@@ -177,9 +188,10 @@ MsgResult cProgressFormView::OnUpdateCheckDone(std::uintptr_t wParam, std::intpt
     updateCheckFailure_.clear();
     if (updateInfo == kDownloadNotFound) {
         if (!updateForUpdater_) {
-            platform::shell::messageBox(mainFrameWindow(), fillName(loadResString(kTextNotFound), fromUtf8(updateInfoUrl_)),
-                                        loadResString(kTextWarning),
-                                        platform::shell::MB_OK | platform::shell::MB_ICONWARNING);
+            platform::shell::messageBox(
+                mainFrameWindow(), fillName(loadResString(kTextNotFound), fromUtf8(updateInfoUrl_)),
+                loadResString(kTextWarning),
+                platform::shell::MB_OK | platform::shell::MB_ICONWARNING);
         }
     } else if (updateInfo >= 0) {
         result = !context_.settings->checkAppAct || programVersion >= 0 ? 1 : 0;
@@ -192,8 +204,9 @@ MsgResult cProgressFormView::OnUpdateCheckDone(std::uintptr_t wParam, std::intpt
 }
 
 MsgResult cProgressFormView::OnAskPaidConnection(std::uintptr_t, std::intptr_t) {
-    const int answer = platform::shell::messageBox(mainFrameWindow(), loadResString(kTextPaidConnection), u"",
-                                                   platform::shell::MB_YESNO | platform::shell::MB_ICONQUESTION);
+    const int answer =
+        platform::shell::messageBox(mainFrameWindow(), loadResString(kTextPaidConnection), u"",
+                                    platform::shell::MB_YESNO | platform::shell::MB_ICONQUESTION);
     return answer == platform::shell::IDYES ? 1 : 0;
 }
 

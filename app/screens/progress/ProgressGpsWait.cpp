@@ -19,8 +19,7 @@ namespace pelorvant {
 using platform::MsgResult;
 using platform::resources::loadResString;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void cProgressFormView::showGpsWaitText(bool deviceFound) {
     showTitle(deviceFound ? kTextGpsWaiting : kTextGpsConnecting);

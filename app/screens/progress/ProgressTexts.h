@@ -23,7 +23,8 @@ using LoadingDetails = DetailRows;
 using SearchDetails = DetailRows;
 
 // "Jízdní řád:", "Platnost:", "Verze:" beside the timetable's name, validity and version.
-LoadingDetails loadingDetails(const EngineApi& api, const TimetableHeaderInfo& header, int fontHeight);
+LoadingDetails loadingDetails(const EngineApi& api, const TimetableHeaderInfo& header,
+                              int fontHeight);
 // "Odkud:", "Kam:", "Čas:" beside the From name ("akt. GPS pozice" when empty), To and time.
 SearchDetails searchDetails(const cSearchJob& job, int fontHeight);
 

@@ -6,7 +6,8 @@
 namespace pelorvant {
 
 TabServices* parentTabServices(platform::WindowHandle view) {
-    return dynamic_cast<TabServices*>(platform::ui::WindowObject::fromHandle(platform::ui::getParent(view)));
+    return dynamic_cast<TabServices*>(
+        platform::ui::WindowObject::fromHandle(platform::ui::getParent(view)));
 }
 
 }  // namespace pelorvant

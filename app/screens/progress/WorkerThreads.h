@@ -23,7 +23,7 @@ void loadingThreadProc(const EngineApi& api, cLoadJob& job, std::uint32_t run);
 
 // Runs the pending request, fills the outcome, frees the job and posts WM_SEARCH_DONE (the
 // outcome, run).
-void searchThreadProc(const EngineApi& api, std::unique_ptr<cSearchJob> job, const LocalClock& clock,
-                      cSearchOutcome& outcome, std::uint32_t run);
+void searchThreadProc(const EngineApi& api, std::unique_ptr<cSearchJob> job,
+                      const LocalClock& clock, cSearchOutcome& outcome, std::uint32_t run);
 
 }  // namespace pelorvant

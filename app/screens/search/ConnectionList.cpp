@@ -76,9 +76,11 @@ void cConnectionList::measure() {
 int cConnectionList::rowHeight(int row) const {
     const cConnectionRow& r = rows[static_cast<std::size_t>(row)];
     int height = 0;
-    for (const ConnectionRowItem& item : r.items) height += itemHeight(item);
+    for (const ConnectionRowItem& item : r.items)
+        height += itemHeight(item);
     height += 2 * geometry.gap + geometry.extra;
-    if (!r.summary.empty()) height += geometry.itemHeight;
+    if (!r.summary.empty())
+        height += geometry.itemHeight;
     return height;
 }
 
@@ -88,7 +90,8 @@ int cConnectionList::itemHeight(const ConnectionRowItem& item) const {
 
 int cConnectionList::rowTop(int row) const {
     int top = 0;
-    for (int i = 0; i < row; ++i) top += rowHeight(i);
+    for (int i = 0; i < row; ++i)
+        top += rowHeight(i);
     return top;
 }
 
@@ -97,27 +100,33 @@ void cConnectionList::setRows(std::vector<cConnectionRow> newRows, int focus) {
     rows = std::move(newRows);
     measure();
     int total = 0;
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) total += rowHeight(i);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        total += rowHeight(i);
     SetContentHeight(total);
     scrollPos = 0;
     selected = -1;
-    if (!rows.empty()) SelectItem(0);
-    if (focus > 0 && focus < static_cast<int>(rows.size())) SelectItem(focus);
+    if (!rows.empty())
+        SelectItem(0);
+    if (focus > 0 && focus < static_cast<int>(rows.size()))
+        SelectItem(focus);
     ui::invalidateRect(handle());
 }
 
 void cConnectionList::rowChanged(int row) {
-    if (row < 0 || row >= static_cast<int>(rows.size())) return;
+    if (row < 0 || row >= static_cast<int>(rows.size()))
+        return;
     hideHint();
     int total = 0;
-    for (int i = 0; i < static_cast<int>(rows.size()); ++i) total += rowHeight(i);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+        total += rowHeight(i);
     const int kept = scrollPos;
     SetContentHeight(total);  // which scrolls back to the top
     ScrollTo(kept);
 }
 
 void cConnectionList::SelectItem(int index) {
-    if (index < 0 || index >= static_cast<int>(rows.size())) return;
+    if (index < 0 || index >= static_cast<int>(rows.size()))
+        return;
     if (selected >= 0 && selected < static_cast<int>(rows.size()) && selected != index) {
         rows[static_cast<std::size_t>(selected)].activeItem = -1;
         hideHint();  // it belonged to an item of the row left
@@ -134,7 +143,8 @@ void cConnectionList::scrollIntoView(int row, int item) {
     if (item >= 0) {
         const auto& items = rows[static_cast<std::size_t>(row)].items;
         top += geometry.gap;
-        for (int i = 0; i < item; ++i) top += itemHeight(items[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < item; ++i)
+            top += itemHeight(items[static_cast<std::size_t>(i)]);
         bottom = top + geometry.itemHeight;
     }
     if (top < scrollPos) {
@@ -147,7 +157,8 @@ void cConnectionList::scrollIntoView(int row, int item) {
 void cConnectionList::ScrollTo(int position) {
     const Rect client = ui::getClientRect(handle());
     int limit = contentHeight - client.height();
-    if (limit < 0) limit = 0;
+    if (limit < 0)
+        limit = 0;
     const int previous = scrollPos;
     scrollPos = position < 0 ? 0 : (position > limit ? limit : position);
     // A hint shown or waiting to show points at where its item was before the scroll.
@@ -164,14 +175,17 @@ void cConnectionList::ScrollTo(int position) {
 
 void cConnectionList::ScrollLine(bool up) {
     const int row = selected < 0 ? 0 : selected;
-    if (rows.empty()) return;
+    if (rows.empty())
+        return;
     ScrollTo(scrollPos + (up ? -rowHeight(row) : rowHeight(row)));
 }
 
 void cConnectionList::activateItem(int item) {
-    if (selected < 0) return;
+    if (selected < 0)
+        return;
     cConnectionRow& row = rows[static_cast<std::size_t>(selected)];
-    if (item < 0 || item >= static_cast<int>(row.items.size())) return;
+    if (item < 0 || item >= static_cast<int>(row.items.size()))
+        return;
     row.activeItem = item;
     scrollIntoView(selected, item);
     ui::invalidateRect(handle());
@@ -179,7 +193,8 @@ void cConnectionList::activateItem(int item) {
 }
 
 void cConnectionList::showItemHint() {
-    if (hint.handle() == platform::kNullWindow) return;
+    if (hint.handle() == platform::kNullWindow)
+        return;
     const cConnectionRow& row = rows[static_cast<std::size_t>(selected)];
     const ItemHint text = itemHint ? itemHint(row, row.activeItem) : ItemHint{};
     if (text.text.empty()) {
@@ -189,29 +204,35 @@ void cConnectionList::showItemHint() {
     // The row stands for the target; the offsets are the item's top and bottom in it, where
     // the hint goes when there is no room above or below the whole row.
     int itemTop = geometry.gap;
-    for (int i = 0; i < row.activeItem; ++i) itemTop += itemHeight(row.items[static_cast<std::size_t>(i)]);
-    const int itemBottom = itemTop + itemHeight(row.items[static_cast<std::size_t>(row.activeItem)]);
+    for (int i = 0; i < row.activeItem; ++i)
+        itemTop += itemHeight(row.items[static_cast<std::size_t>(i)]);
+    const int itemBottom =
+        itemTop + itemHeight(row.items[static_cast<std::size_t>(row.activeItem)]);
     const int top = rowTop(selected) - scrollPos;
     const Rect area{0, top, ui::getClientRect(handle()).width(), top + rowHeight(selected)};
     hint.ShowHintForControl(handle(), area, text.text, text.displayTime, 0, itemTop, 0, itemBottom);
 }
 
 void cConnectionList::hideHint() {
-    if (hint.handle() != platform::kNullWindow) hint.ShowHint(false);
+    if (hint.handle() != platform::kNullWindow)
+        hint.ShowHint(false);
 }
 
 void cConnectionList::clearActiveItem() {
-    if (selected >= 0) rows[static_cast<std::size_t>(selected)].activeItem = -1;
+    if (selected >= 0)
+        rows[static_cast<std::size_t>(selected)].activeItem = -1;
     hideHint();  // it belonged to the item
     ui::invalidateRect(handle());
 }
 
 cUsekSpojeni* cConnectionList::GetSelectedLeg() const {
-    if (selected < 0 || selected >= static_cast<int>(rows.size())) return nullptr;
+    if (selected < 0 || selected >= static_cast<int>(rows.size()))
+        return nullptr;
     const cConnectionRow& row = rows[static_cast<std::size_t>(selected)];
     if (row.activeItem < 0) {
         for (cUsekSpojeni* leg : row.legs) {
-            if (leg->departureSlot != kWalkingLegSlot) return leg;
+            if (leg->departureSlot != kWalkingLegSlot)
+                return leg;
         }
         return nullptr;
     }
@@ -219,10 +240,13 @@ cUsekSpojeni* cConnectionList::GetSelectedLeg() const {
 }
 
 std::uint16_t cConnectionList::GetSelectedStop(std::int32_t& timetable) const {
-    if (selected < 0 || selected >= static_cast<int>(rows.size())) return kNoStop;
+    if (selected < 0 || selected >= static_cast<int>(rows.size()))
+        return kNoStop;
     const cConnectionRow& row = rows[static_cast<std::size_t>(selected)];
-    if (row.items.empty()) return kNoStop;
-    const ConnectionRowItem& item = row.items[static_cast<std::size_t>(row.activeItem < 0 ? 0 : row.activeItem)];
+    if (row.items.empty())
+        return kNoStop;
+    const ConnectionRowItem& item =
+        row.items[static_cast<std::size_t>(row.activeItem < 0 ? 0 : row.activeItem)];
     timetable = item.timetable;
     return item.stopIndex;
 }
@@ -236,7 +260,8 @@ std::pair<int, int> cConnectionList::hitTest(int, int y) const {
             int itemTop = top + geometry.gap;
             for (int i = 0; i < static_cast<int>(items.size()); ++i) {
                 itemTop += itemHeight(items[static_cast<std::size_t>(i)]);
-                if (y < itemTop) return {r, i};
+                if (y < itemTop)
+                    return {r, i};
             }
             return {r, items.empty() ? -1 : static_cast<int>(items.size()) - 1};
         }
@@ -250,7 +275,8 @@ std::u16string cConnectionList::walkShown(const std::u16string& walk, int room) 
     // beside a short stop name; where even that is too narrow, the minutes alone stand
     // ("4 min.", from the first digit on).
     const int keep = font->measure(u"Mmmmm").width + geometry.markWidth;
-    if (font->measure(walk).width + keep <= room) return walk;
+    if (font->measure(walk).width + keep <= room)
+        return walk;
     const std::size_t digit = walk.find_first_of(u"0123456789");
     return digit == std::u16string::npos ? walk : walk.substr(digit);
 }
@@ -266,7 +292,8 @@ void cConnectionList::notifyView(std::uint32_t message) {
 }
 
 MsgResult cConnectionList::OnKeyDown(std::uintptr_t vk, std::intptr_t) {
-    if (rows.empty()) return 0;
+    if (rows.empty())
+        return 0;
     cConnectionRow& row = rows[static_cast<std::size_t>(selected < 0 ? 0 : selected)];
     const int last = static_cast<int>(row.items.size()) - 1;
     switch (vk) {
@@ -342,13 +369,17 @@ MsgResult cConnectionList::OnTap(std::uintptr_t wParam, std::intptr_t lParam) {
 void cConnectionList::openContextMenu(draw::Point at) {
     hideHint();
     const auto* source = platform::resources::findMenuTemplate(kMenuConnectionRow);
-    if (source == nullptr) return;
+    if (source == nullptr)
+        return;
     const shell::MenuPtr menu = shell::menuFromTemplate(*source);
     const shell::MenuPtr popup = menu->count() > 0 ? menu->subMenu(0) : nullptr;
-    if (!popup) return;
-    if (!offersNavigation) popup->remove(kCommandNavigate, shell::MF_BYCOMMAND);
+    if (!popup)
+        return;
+    if (!offersNavigation)
+        popup->remove(kCommandNavigate, shell::MF_BYCOMMAND);
     const draw::Point screen = ui::clientToScreen(handle(), at);
-    const std::uint32_t command = shell::trackPopupMenu(popup, shell::TPM_RETURNCMD, screen.x, screen.y, handle());
+    const std::uint32_t command =
+        shell::trackPopupMenu(popup, shell::TPM_RETURNCMD, screen.x, screen.y, handle());
     switch (command) {
         case kCommandOpenTrip:
             notifyView(WM_RESULT_OPEN);
@@ -356,7 +387,8 @@ void cConnectionList::openContextMenu(draw::Point at) {
         case kCommandNotes:
         case kCommandCalendar:
         case kCommandNavigate:
-            platform::sendMessage(ui::getParent(handle()), ui::WM_COMMAND, ui::makeWParam(command, kRowMenuCode), 0);
+            platform::sendMessage(ui::getParent(handle()), ui::WM_COMMAND,
+                                  ui::makeWParam(command, kRowMenuCode), 0);
             break;
         default:
             break;
@@ -409,7 +441,8 @@ void cConnectionList::drawRow(draw::DeviceContext& dc, int r, int top, int width
         const ConnectionRowItem& item = row.items[static_cast<std::size_t>(i)];
         const int itemSpan = itemHeight(item);
         const bool active = isSelected && i == row.activeItem;
-        if (active) dc.fillRect(Rect{margin, y, width - margin, y + itemSpan}, kActiveItemBack);
+        if (active)
+            dc.fillRect(Rect{margin, y, width - margin, y + itemSpan}, kActiveItemBack);
         const draw::Color text = active ? kWhite : kTextColour;
         int x = margin;
         dc.setTextColor(item.arrivalDiffers && !active ? kOtherDayColour : text);
@@ -422,10 +455,13 @@ void cConnectionList::drawRow(draw::DeviceContext& dc, int r, int top, int width
         // stop name takes the rest of the row, so long names are cut only where they must be.
         const std::u16string& side = item.walking ? item.walkText : item.lineName;
         const std::u16string sideShown =
-            side.empty() ? side : (item.walking ? walkShown(item.walkText, width - margin - x) : shortened(side, g.lineWidth));
+            side.empty() ? side
+                         : (item.walking ? walkShown(item.walkText, width - margin - x)
+                                         : shortened(side, g.lineWidth));
         const int sideWidth = sideShown.empty() ? 0 : font->measure(sideShown).width;
         const int sideX = width - margin - sideWidth;
-        const int stopRoom = item.walking ? sideX - g.markWidth - x : std::max(stopWidth, sideX - g.markWidth - x);
+        const int stopRoom =
+            item.walking ? sideX - g.markWidth - x : std::max(stopWidth, sideX - g.markWidth - x);
         dc.setTextColor(text);
         dc.textOut(x, y, shortened(item.stop, stopRoom));
         if (!sideShown.empty()) {
@@ -457,7 +493,8 @@ void cConnectionList::OnPaint() {
     int top = -scrollPos;
     for (int r = 0; r < static_cast<int>(rows.size()) && top < client.height(); ++r) {
         const int h = rowHeight(r);
-        if (top + h > 0) drawRow(dc, r, top, width);
+        if (top + h > 0)
+            drawRow(dc, r, top, width);
         top += h;
     }
 }

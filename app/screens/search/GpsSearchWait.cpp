@@ -12,7 +12,8 @@ std::unique_ptr<cSearchJob> GpsSearchWait::take(double latitude, double longitud
     std::unique_ptr<cSearchJob> job;
     {
         std::lock_guard<std::mutex> guard(lock_);
-        if (taken_ || !job_) return nullptr;
+        if (taken_ || !job_)
+            return nullptr;
         taken_ = true;
         job = std::move(job_);
     }

@@ -10,7 +10,8 @@ namespace draw = platform::draw;
 void drawListingRow(draw::DeviceContext& dc, const draw::Rect& row, const ListingRowLook& look) {
     dc.fillRect(row, look.selected ? kListingSelectedColor : controls::kWindowColor);
     if (look.ridden && !look.selected) {
-        dc.fillRect(draw::Rect{row.left, row.top, row.left + look.widths[0], row.bottom}, kListingRiddenColor);
+        dc.fillRect(draw::Rect{row.left, row.top, row.left + look.widths[0], row.bottom},
+                    kListingRiddenColor);
     }
     draw::Color text = controls::getSysColor(controls::COLOR_WINDOWTEXT);
     if (look.selected) {

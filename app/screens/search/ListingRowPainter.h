@@ -18,7 +18,7 @@ inline constexpr platform::draw::Color kListingRiddenColor = platform::draw::rgb
 // One row as it is painted: the four cells in column order and what marks the row.
 struct ListingRowLook {
     std::array<std::u16string, 4> cells;
-    std::array<int, 4> widths{};     // column widths in pixels
+    std::array<int, 4> widths{};      // column widths in pixels
     std::array<unsigned, 4> align{};  // kTextLeft or kTextCenter per column
     bool selected = false;
     bool ridden = false;  // between the boarding and the alighting stop, inclusive
@@ -26,6 +26,7 @@ struct ListingRowLook {
 };
 
 // Paints the row into `row` (its left edge is the first column's) with the context's font.
-void drawListingRow(platform::draw::DeviceContext& dc, const platform::draw::Rect& row, const ListingRowLook& look);
+void drawListingRow(platform::draw::DeviceContext& dc, const platform::draw::Rect& row,
+                    const ListingRowLook& look);
 
 }  // namespace pelorvant

@@ -5,7 +5,8 @@
 
 namespace pelorvant {
 
-inline platform::draw::Rect percentToPixels(const platform::draw::Rect& percent, int width, int height) {
+inline platform::draw::Rect percentToPixels(const platform::draw::Rect& percent, int width,
+                                            int height) {
     return platform::draw::Rect{static_cast<int>(percent.left * width * 0.01),
                                 static_cast<int>(percent.top * height * 0.01),
                                 static_cast<int>(percent.right * width * 0.01),

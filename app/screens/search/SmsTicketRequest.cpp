@@ -15,8 +15,7 @@ namespace pelorvant {
 namespace shell = platform::shell;
 using platform::resources::loadResString;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 bool smsTicketPossible(const ProgramContext& context) {
     if (!context.settings->isGSM && context.settings->isNotSmartphone) {
@@ -33,8 +32,8 @@ void requestSmsTicket(const ProgramContext& context, std::int32_t set, int ticke
         return;
     const std::vector<SmsTicketEntry> tickets = context.data->GetSmsJizdenky(set);
     if (ticket < 0 || static_cast<std::size_t>(ticket) >= tickets.size()) {
-        shell::messageBox(mainFrameWindow(), loadResString(kTextNoSuchTicket), loadResString(kTextProgramTitle),
-                          shell::MB_OK);
+        shell::messageBox(mainFrameWindow(), loadResString(kTextNoSuchTicket),
+                          loadResString(kTextProgramTitle), shell::MB_OK);
         return;
     }
     // A ticket's first text is the order code the transport company expects, which also names

@@ -17,8 +17,7 @@ namespace pelorvant {
 namespace ui = platform::ui;
 using platform::resources::loadResString;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 void sendSmsShowingProgress(DeviceActions& actions, platform::WindowHandle window,
                             cImageMessageBoxView& messageView, int returnView,

@@ -25,8 +25,7 @@ namespace controls = platform::controls;
 using platform::MsgResult;
 using platform::resources::loadResString;
 
-namespace {
-}  // namespace
+namespace {}  // namespace
 
 cTextBoxPPCView::cTextBoxPPCView(ProgramContext& context)
     : cBaseView({.doneButton = true}), context_(context) {}
@@ -39,12 +38,14 @@ MsgResult cTextBoxPPCView::OnCreate(std::uintptr_t, std::intptr_t) {
     controls::registerControlClasses();
     ui::CreateParams p;
     p.className = std::string(controls::kComboBoxClass);
-    p.style = ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_BORDER | ui::WS_VSCROLL | controls::CBS_DROPDOWNLIST;
+    p.style =
+        ui::WS_CHILD | ui::WS_VISIBLE | ui::WS_BORDER | ui::WS_VSCROLL | controls::CBS_DROPDOWNLIST;
     p.rect = Rect{0, 0, 10, 10};
     p.parent = handle();
     p.id = kEntryCategoryComboId;
     combo = ui::createWindow(p);
-    label.createStatic(handle(), loadResString(kTextCategory), Rect{0, 0, 10, 10}, kEntryCategoryLabelId);
+    label.createStatic(handle(), loadResString(kTextCategory), Rect{0, 0, 10, 10},
+                       kEntryCategoryLabelId);
     platform::draw::FontSpec spec;
     spec.height = context_.settings->fontHeight;
     font_ = std::make_unique<platform::draw::Font>(spec);
@@ -57,7 +58,8 @@ void cTextBoxPPCView::FillCategories(const std::vector<std::u16string>& categori
     const std::u16string none = loadResString(kTextNoRestriction);
     platform::sendMessage(combo, controls::CB_ADDSTRING, 0, reinterpret_cast<std::intptr_t>(&none));
     for (const std::u16string& name : categories) {
-        platform::sendMessage(combo, controls::CB_ADDSTRING, 0, reinterpret_cast<std::intptr_t>(&name));
+        platform::sendMessage(combo, controls::CB_ADDSTRING, 0,
+                              reinterpret_cast<std::intptr_t>(&name));
     }
     platform::sendMessage(combo, controls::CB_SETCURSEL, 0, 0);
 }
@@ -68,13 +70,15 @@ int cTextBoxPPCView::GetSelectedCategory() const {
 }
 
 void cTextBoxPPCView::TakeTextBox(cTextBox& box, cBaseView& page, int filter) {
-    if (box_ != nullptr) return;
+    if (box_ != nullptr)
+        return;
     box_ = &box;
     page_ = &page;
     pageRect_ = ui::getWindowRect(box.handle());
     ui::setParent(box.handle(), handle());
     ui::setParent(box.suggestionList().handle(), handle());
-    if (TabServices* tab = parentTabServices(handle())) tab->showView(kViewTextBoxPPC, kOwnMenu);
+    if (TabServices* tab = parentTabServices(handle()))
+        tab->showView(kViewTextBoxPPC, kOwnMenu);
     platform::shell::sipShowIM(platform::shell::SIPF_ON);
     platform::sendMessage(combo, controls::CB_SETCURSEL, static_cast<std::uintptr_t>(filter), 0);
     kept_ = box.getElement();
@@ -98,18 +102,21 @@ void cTextBoxPPCView::giveBack() {
     kept_.reset();
     const Rect client = ui::getClientRect(page->handle());
     page->Layout(0, client.width(), client.height());
-    if (TabServices* tab = parentTabServices(handle())) tab->showView(kViewSearchForm, kOwnMenu);
+    if (TabServices* tab = parentTabServices(handle()))
+        tab->showView(kViewSearchForm, kOwnMenu);
     ui::setFocus(box->handle());
 }
 
 void cTextBoxPPCView::menuOkClick() {
-    if (box_ == nullptr) return;
+    if (box_ == nullptr)
+        return;
     box_->chooseFirstSuggestion();
     giveBack();
 }
 
 void cTextBoxPPCView::menuCancelClick() {
-    if (box_ == nullptr) return;
+    if (box_ == nullptr)
+        return;
     if (kept_) {
         box_->restoreChosen(*kept_);
     } else {
@@ -119,10 +126,12 @@ void cTextBoxPPCView::menuCancelClick() {
 }
 
 void cTextBoxPPCView::Layout(unsigned, int width, int height) {
-    if (box_ == nullptr || width <= 0 || height <= 0) return;
+    if (box_ == nullptr || width <= 0 || height <= 0)
+        return;
     int panel = 0;
     platform::shell::SipInfo info;
-    if (platform::shell::sipGetInfo(info) && (info.flags & platform::shell::SIPF_ON)) panel = info.panel.height();
+    if (platform::shell::sipGetInfo(info) && (info.flags & platform::shell::SIPF_ON))
+        panel = info.panel.height();
     const int fh = context_.settings->fontHeight;
     const Rect boxRect = percentToPixels(design_[0], width, height);
     const Rect labelRect = percentToPixels(design_[1], width, height);
@@ -148,7 +157,8 @@ void cTextBoxPPCView::Layout(unsigned, int width, int height) {
 }
 
 void cTextBoxPPCView::OnSetFocus() {
-    if (box_ != nullptr) ui::setFocus(box_->handle());
+    if (box_ != nullptr)
+        ui::setFocus(box_->handle());
 }
 
 const platform::ui::MessageMapBase& cTextBoxPPCView::messageMap() const {

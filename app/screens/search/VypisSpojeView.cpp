@@ -5,9 +5,9 @@
 #include "app/core/LabelPlainText.h"
 #include "app/core/TextConversion.h"
 #include "app/screens/progress/TabServices.h"
+#include "app/screens/search/ConnectionRow.h"
 #include "app/screens/search/ListingRowPainter.h"
 #include "app/screens/search/PercentRect.h"
-#include "app/screens/search/ConnectionRow.h"
 #include "app/shell/ShellSettings.h"
 #include "app/shell/ViewTable.h"
 
@@ -53,7 +53,8 @@ void setCell(platform::WindowHandle list, int row, int column, const std::u16str
 }  // namespace
 
 std::u16string kmText(std::int32_t metres) {
-    if (metres < 0) return {};
+    if (metres < 0)
+        return {};
     return numberText(metres / 1000 + (metres % 1000 > 500 ? 1 : 0));
 }
 
@@ -64,10 +65,14 @@ std::vector<ListingRow> listingRows(const cRadekVypisuSpoje* rows, std::int32_t 
         const cRadekVypisuSpoje& r = rows[b];
         const bool last = b + 1 == count;
         ListingRow row;
-        row.stop = b < static_cast<std::int32_t>(stopNames.size()) ? stopNames[static_cast<std::size_t>(b)] : u"";
+        row.stop = b < static_cast<std::int32_t>(stopNames.size())
+                       ? stopNames[static_cast<std::size_t>(b)]
+                       : u"";
         row.km = kmText(r.distance);
-        if (b > 0 && (r.arrivalMinute != r.departureMinute || last)) row.arrival = formatMinutesAsTime(r.arrivalMinute);
-        if (!last) row.departure = formatMinutesAsTime(r.departureMinute);
+        if (b > 0 && (r.arrivalMinute != r.departureMinute || last))
+            row.arrival = formatMinutesAsTime(r.arrivalMinute);
+        if (!last)
+            row.departure = formatMinutesAsTime(r.departureMinute);
         out.push_back(std::move(row));
     }
     return out;
@@ -94,10 +99,11 @@ MsgResult cVypisSpojeView::OnCreate(std::uintptr_t, std::intptr_t) {
     p.parent = handle();
     p.id = kListingListId;
     list = ui::createWindow(p);
-    platform::sendMessage(list, controls::LVM_SETEXTENDEDLISTVIEWSTYLE, controls::LVS_EX_FULLROWSELECT,
-                          controls::LVS_EX_FULLROWSELECT);
-    const std::uint32_t order[4] = {touch ? kTextKm : kTextStop, touch ? kTextStop : kTextArrivalShort,
-                                    touch ? kTextArrivalShort : kTextDepartureShort, touch ? kTextDepartureShort : kTextKm};
+    platform::sendMessage(list, controls::LVM_SETEXTENDEDLISTVIEWSTYLE,
+                          controls::LVS_EX_FULLROWSELECT, controls::LVS_EX_FULLROWSELECT);
+    const std::uint32_t order[4] = {
+        touch ? kTextKm : kTextStop, touch ? kTextStop : kTextArrivalShort,
+        touch ? kTextArrivalShort : kTextDepartureShort, touch ? kTextDepartureShort : kTextKm};
     for (int c = 0; c < 4; ++c) {
         controls::ListColumn column;
         column.text = loadResString(order[c]);
@@ -115,14 +121,17 @@ bool cVypisSpojeView::FillListing(const cUsekSpojeni& leg, int view) {
     const std::int32_t set = tab ? tab->setIndex() : -1;
     cRadekVypisuSpoje* rows = nullptr;
     std::int32_t count = 0;
-    if (context_.api->api_getVysledekHledani_VypisSpoje(set, &leg, &rows, &count) != ENGINE_OK || rows == nullptr) {
+    if (context_.api->api_getVysledekHledani_VypisSpoje(set, &leg, &rows, &count) != ENGINE_OK ||
+        rows == nullptr) {
         return false;
     }
     const EngineTexts texts(*context_.api);
     std::vector<std::u16string> names;
-    for (std::int32_t b = 0; b < count; ++b) names.push_back(texts.getZastavkaSPoznamkami(set, leg.timetable, rows[b].stop));
+    for (std::int32_t b = 0; b < count; ++b)
+        names.push_back(texts.getZastavkaSPoznamkami(set, leg.timetable, rows[b].stop));
     std::vector<ListingRow> listed = listingRows(rows, count, names);
-    const std::u16string tripDeparture = count > 0 ? formatMinutesAsTime(rows[0].departureMinute) : u"";
+    const std::u16string tripDeparture =
+        count > 0 ? formatMinutesAsTime(rows[0].departureMinute) : u"";
     for (std::int32_t b = 0; b < count; ++b) {
         std::free(rows[b].stopNotes);
         std::free(rows[b].passageNotes);
@@ -130,13 +139,15 @@ bool cVypisSpojeView::FillListing(const cUsekSpojeni& leg, int view) {
     std::free(rows);
 
     const int board = leg.boardPosition == 255 ? 0 : leg.boardPosition;
-    const int alight = leg.alightPosition == 255 ? static_cast<int>(listed.size()) - 1 : leg.alightPosition;
+    const int alight =
+        leg.alightPosition == 255 ? static_cast<int>(listed.size()) - 1 : leg.alightPosition;
     showRows(std::move(listed), board, alight, tripDeparture,
              texts.getNazevLinky(set, leg.timetable, static_cast<std::int32_t>(leg.trip)));
     return true;
 }
 
-void cVypisSpojeView::showRows(std::vector<ListingRow> rows, int board, int alight, const std::u16string& tripDeparture,
+void cVypisSpojeView::showRows(std::vector<ListingRow> rows, int board, int alight,
+                               const std::u16string& tripDeparture,
                                const std::u16string& lineName) {
     shown = std::move(rows);
     boardRow = board;
@@ -149,7 +160,8 @@ void cVypisSpojeView::showRows(std::vector<ListingRow> rows, int board, int alig
         item.mask = controls::LVIF_TEXT;
         item.item = b;
         item.text = touch ? row.km : row.stop;
-        platform::sendMessage(list, controls::LVM_INSERTITEM, 0, reinterpret_cast<std::intptr_t>(&item));
+        platform::sendMessage(list, controls::LVM_INSERTITEM, 0,
+                              reinterpret_cast<std::intptr_t>(&item));
         setCell(list, b, 1, touch ? row.stop : row.arrival);
         setCell(list, b, 2, touch ? row.arrival : row.departure);
         setCell(list, b, 3, touch ? row.departure : row.km);
@@ -158,10 +170,12 @@ void cVypisSpojeView::showRows(std::vector<ListingRow> rows, int board, int alig
         controls::ListItem state;
         state.state = controls::LVIS_SELECTED | controls::LVIS_FOCUSED;
         state.stateMask = state.state;
-        platform::sendMessage(list, controls::LVM_SETITEMSTATE, static_cast<std::uintptr_t>(boardRow),
+        platform::sendMessage(list, controls::LVM_SETITEMSTATE,
+                              static_cast<std::uintptr_t>(boardRow),
                               reinterpret_cast<std::intptr_t>(&state));
         platform::sendMessage(list, controls::LVM_SETSELECTIONMARK, 0, boardRow);
-        platform::sendMessage(list, controls::LVM_ENSUREVISIBLE, static_cast<std::uintptr_t>(boardRow), 0);
+        platform::sendMessage(list, controls::LVM_ENSUREVISIBLE,
+                              static_cast<std::uintptr_t>(boardRow), 0);
     }
     // The header wraps its text at its width when the text is set: it is placed first.
     const Rect client = ui::getClientRect(handle());
@@ -169,10 +183,10 @@ void cVypisSpojeView::showRows(std::vector<ListingRow> rows, int board, int alig
     const int small = static_cast<int>(context_.settings->fontHeight * 0.8);
     const std::u16string first = shown.empty() ? u"" : plainLabelText(shown.front().stop);
     const std::u16string last = shown.empty() ? u"" : plainLabelText(shown.back().stop);
-    header.SetText(u"<*" + numberText(small) + u"*><*b*>" + loadResString(kTextFrom) + u"<*b*> " + first + u"\r<*b*>" +
-                   loadResString(kTextTo) + u"<*b*> " + last + u"\r<*b*>" + loadResString(kTextDepartureLabel) +
-                   u"<*b*> " + tripDeparture + u"\t<*b*>" + loadResString(kTextTrip) + u"<*b*> " +
-                   plainLabelText(lineName));
+    header.SetText(u"<*" + numberText(small) + u"*><*b*>" + loadResString(kTextFrom) + u"<*b*> " +
+                   first + u"\r<*b*>" + loadResString(kTextTo) + u"<*b*> " + last + u"\r<*b*>" +
+                   loadResString(kTextDepartureLabel) + u"<*b*> " + tripDeparture + u"\t<*b*>" +
+                   loadResString(kTextTrip) + u"<*b*> " + plainLabelText(lineName));
     Layout(0, client.width(), client.height());
 }
 
@@ -180,8 +194,8 @@ void cVypisSpojeView::setColumns() {
     // The list's scroll bar stands inside its client area: the columns share what it leaves.
     int bar = 0;
     for (const platform::WindowHandle child : ui::getChildren(list)) {
-        if (ui::getClassName(child) == controls::kScrollBarClass && (ui::getStyle(child) & ui::WS_VISIBLE) &&
-            (ui::getStyle(child) & controls::SBS_VERT)) {
+        if (ui::getClassName(child) == controls::kScrollBarClass &&
+            (ui::getStyle(child) & ui::WS_VISIBLE) && (ui::getStyle(child) & controls::SBS_VERT)) {
             bar = ui::getWindowRect(child).width();
         }
     }
@@ -203,13 +217,15 @@ void cVypisSpojeView::setColumns() {
         // the stop name has the rest. (Wider columns would leave the names too little room on
         // a phone.)
         int km = font_->measure(u"0").width;
-        for (const ListingRow& row : shown) km = std::max(km, font_->measure(row.km).width);
+        for (const ListingRow& row : shown)
+            km = std::max(km, font_->measure(row.km).width);
         widths[1] = widths[2] = tt + 2 * controls::kListTextInset;
         widths[3] = km + 2 * controls::kListTextInset;
         widths[0] = w - widths[1] - widths[2] - widths[3];
     }
     for (int c = 0; c < 4; ++c) {
-        platform::sendMessage(list, controls::LVM_SETCOLUMNWIDTH, static_cast<std::uintptr_t>(c), widths[c]);
+        platform::sendMessage(list, controls::LVM_SETCOLUMNWIDTH, static_cast<std::uintptr_t>(c),
+                              widths[c]);
     }
     if (!context_.settings->isNotSmartphone) {
         // The system draws these rows and cuts a long name through a letter: it is shortened
@@ -224,14 +240,20 @@ void cVypisSpojeView::setColumns() {
 }
 
 void cVypisSpojeView::Layout(unsigned, int width, int height) {
-    if (width <= 0 || height <= 0 || list == platform::kNullWindow) return;
+    if (width <= 0 || height <= 0 || list == platform::kNullWindow)
+        return;
     const Rect headerRect = percentToPixels(kHeaderDesign, width, height);
     const Rect listRect = percentToPixels(kListDesign, width, height);
-    platform::sendMessage(list, controls::WM_SETFONT, reinterpret_cast<std::uintptr_t>(font_.get()), 1);
-    ui::moveWindow(header.handle(), headerRect.left, headerRect.top, headerRect.width(), headerRect.height());
-    if (shown.empty()) header.SetText(u"<*" + numberText(static_cast<int>(context_.settings->fontHeight * 0.8)) + u"*>a\ra\ra");
+    platform::sendMessage(list, controls::WM_SETFONT, reinterpret_cast<std::uintptr_t>(font_.get()),
+                          1);
+    ui::moveWindow(header.handle(), headerRect.left, headerRect.top, headerRect.width(),
+                   headerRect.height());
+    if (shown.empty())
+        header.SetText(u"<*" + numberText(static_cast<int>(context_.settings->fontHeight * 0.8)) +
+                       u"*>a\ra\ra");
     const int headerHeight = header.GetTextHeight();
-    ui::moveWindow(header.handle(), headerRect.left, headerRect.top, headerRect.width(), headerHeight);
+    ui::moveWindow(header.handle(), headerRect.left, headerRect.top, headerRect.width(),
+                   headerHeight);
     const int top = headerRect.top + headerHeight;
     ui::moveWindow(list, listRect.left, top, listRect.width(), height - top);
     setColumns();
@@ -250,7 +272,8 @@ MsgResult cVypisSpojeView::OnDrawItem(std::uintptr_t, std::intptr_t lParam) {
     look.align = {platform::draw::kTextLeft, platform::draw::kTextLeft, platform::draw::kTextCenter,
                   platform::draw::kTextCenter};
     for (std::size_t c = 0; c < look.widths.size(); ++c) {
-        look.widths[c] = static_cast<int>(platform::sendMessage(list, controls::LVM_GETCOLUMNWIDTH, c, 0));
+        look.widths[c] =
+            static_cast<int>(platform::sendMessage(list, controls::LVM_GETCOLUMNWIDTH, c, 0));
     }
     look.selected = (item->itemState & controls::ODS_SELECTED) != 0;
     look.ridden = item->itemId >= boardRow && item->itemId <= alightRow;
@@ -262,8 +285,10 @@ MsgResult cVypisSpojeView::OnDrawItem(std::uintptr_t, std::intptr_t lParam) {
 }
 
 void cVypisSpojeView::menuOkClick() {
-    if (TabServices* tab = parentTabServices(handle())) tab->showView(returnView, -2);
-    if (focusBefore_ != platform::kNullWindow && ui::isUiWindow(focusBefore_)) ui::setFocus(focusBefore_);
+    if (TabServices* tab = parentTabServices(handle()))
+        tab->showView(returnView, -2);
+    if (focusBefore_ != platform::kNullWindow && ui::isUiWindow(focusBefore_))
+        ui::setFocus(focusBefore_);
 }
 
 MsgResult cVypisSpojeView::OnSetFocusFrom(std::uintptr_t from, std::intptr_t) {

@@ -45,8 +45,8 @@ public:
     bool FillListing(const cUsekSpojeni& leg, int returnView);
     // Shows listing rows: selects the boarding row, marks the rows up to the alighting row as
     // ridden and writes the header from the first and last stop, the departure and the line.
-    void showRows(std::vector<ListingRow> rows, int board, int alight, const std::u16string& tripDeparture,
-                  const std::u16string& lineName);
+    void showRows(std::vector<ListingRow> rows, int board, int alight,
+                  const std::u16string& tripDeparture, const std::u16string& lineName);
     void menuOkClick();
 
     void Layout(unsigned flags, int width, int height) override;

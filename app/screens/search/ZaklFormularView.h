@@ -33,7 +33,6 @@ inline constexpr std::uintptr_t kSearchPageChildId = 2057;
 inline constexpr std::uintptr_t kDepartureRadioId = 2070;
 inline constexpr std::uintptr_t kArrivalRadioId = 2071;
 
-
 // What the page asks of the form it lives in (the form implements it).
 class SearchFormHost {
 public:
@@ -52,7 +51,8 @@ public:
 class cZaklFormularView : public cBaseView {
 public:
     // context, host and the message view (the keypad's full transfers list) outlive the page.
-    cZaklFormularView(ProgramContext& context, SearchFormHost& host, cImageMessageBoxView* listView);
+    cZaklFormularView(ProgramContext& context, SearchFormHost& host,
+                      cImageMessageBoxView* listView);
     ~cZaklFormularView() override;
 
     bool createPage(platform::WindowHandle form, const Rect& rect);

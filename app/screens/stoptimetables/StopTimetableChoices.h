@@ -41,8 +41,9 @@ struct StopTimetableChoices {
 
 // lineNames gives a line candidate's names (the timetable data's getNadlinka and the name of
 // the line kind it gives).
-StopTimetableChoices readStopTimetableChoices(const EngineApi& api, const StopTimetableAnswer& answer,
-                                              const std::function<LineNames(std::int32_t)>& lineNames);
+StopTimetableChoices readStopTimetableChoices(
+    const EngineApi& api, const StopTimetableAnswer& answer,
+    const std::function<LineNames(std::int32_t)>& lineNames);
 
 // The entries of the line choice, one per candidate in order, each one the user can tell apart:
 // the group's name; for a nameless group the line kind ("Bus", "Tram"); a name that more than

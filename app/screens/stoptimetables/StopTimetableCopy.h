@@ -49,7 +49,7 @@ struct StopTimetableCopy {
 };
 
 // Copies a successful result with the counts that the search returned.
-StopTimetableCopy copyStopTimetable(const EngineApi& api, const cStVysledek* result, std::int32_t groupCount,
-                                    std::int32_t routeStopCount);
+StopTimetableCopy copyStopTimetable(const EngineApi& api, const cStVysledek* result,
+                                    std::int32_t groupCount, std::int32_t routeStopCount);
 
 }  // namespace pelorvant

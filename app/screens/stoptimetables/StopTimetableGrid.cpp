@@ -1,8 +1,8 @@
 #include "app/screens/stoptimetables/StopTimetableGrid.h"
 
 #include "app/core/TextConversion.h"
-#include "app/shell/BufferedPaint.h"
 #include "app/screens/stoptimetables/StopTimetableTexts.h"
+#include "app/shell/BufferedPaint.h"
 
 #include "platform/controls/ScrollBar.h"
 #include "platform/draw/DeviceContext.h"
@@ -70,7 +70,8 @@ GridTextWidths cStopTimetableGrid::textWidths() const {
 void cStopTimetableGrid::relayout() {
     std::array<int, 24> counts{};
     if (group_ != nullptr) {
-        for (std::size_t h = 0; h < 24; ++h) counts[h] = static_cast<int>(group_->hours[h].size());
+        for (std::size_t h = 0; h < 24; ++h)
+            counts[h] = static_cast<int>(group_->hours[h].size());
     }
     spacing_ = gridSpacing(fonts_.height, fonts_.smallHeight, textWidths());
     geometry_.emplace(fonts_.height, spacing_.columns, usableWidth(), counts);
@@ -105,7 +106,8 @@ void cStopTimetableGrid::ScrollLine(bool up) {
 }
 
 const StDeparture* cStopTimetableGrid::selectedDeparture() const {
-    if (group_ == nullptr || selection_.column < 1) return nullptr;
+    if (group_ == nullptr || selection_.column < 1)
+        return nullptr;
     const auto& row = group_->hours[static_cast<std::size_t>(selection_.row)];
     const auto index = static_cast<std::size_t>(selection_.column - 1);
     return index < row.size() ? &row[index] : nullptr;
@@ -128,7 +130,8 @@ void cStopTimetableGrid::scrollSelectionIntoView() {
 }
 
 void cStopTimetableGrid::open() {
-    if (const StDeparture* d = selectedDeparture(); d != nullptr && onOpen) onOpen(*d);
+    if (const StDeparture* d = selectedDeparture(); d != nullptr && onOpen)
+        onOpen(*d);
 }
 
 void cStopTimetableGrid::paintInto(draw::Bitmap& target) const {
@@ -142,20 +145,26 @@ void cStopTimetableGrid::paintInto(draw::Bitmap& target) const {
     dc.setTextColor(kBlack);
     for (int hour = 0; hour < 24; ++hour) {
         const int top = g.rowTop(hour) - scrollPos;
-        if (top >= target.height()) break;
-        if (top + g.rowHeight(hour) <= 0) continue;
+        if (top >= target.height())
+            break;
+        if (top + g.rowHeight(hour) <= 0)
+            continue;
         dc.selectFont(fonts_.main);
         draw::Rect hourCell = g.hourRect(hour).offset(0, -scrollPos);
-        if (selection_.column == 0 && selection_.row == hour) dc.fillRect(hourCell, kGridSelectionColor);
+        if (selection_.column == 0 && selection_.row == hour)
+            dc.fillRect(hourCell, kGridSelectionColor);
         hourCell.bottom = hourCell.top + h;
         hourCell.right -= spacing_.gap;
         dc.drawText(numberText(hour), hourCell, draw::kTextRight | draw::kTextSingleLine);
-        if (group_ == nullptr) continue;
+        if (group_ == nullptr)
+            continue;
         const auto& row = group_->hours[static_cast<std::size_t>(hour)];
         for (int i = 0; i < g.count(hour); ++i) {
             const draw::Rect cell = g.departureRect(hour, i).offset(0, -scrollPos);
-            if (cell.bottom <= 0 || cell.top >= target.height()) continue;
-            if (selection_.row == hour && selection_.column == i + 1) dc.fillRect(cell, kGridSelectionColor);
+            if (cell.bottom <= 0 || cell.top >= target.height())
+                continue;
+            if (selection_.row == hour && selection_.column == i + 1)
+                dc.fillRect(cell, kGridSelectionColor);
             const StDeparture& d = row[static_cast<std::size_t>(i)];
             draw::Rect minuteCell = cell;
             minuteCell.right -= spacing_.letterRoom;
@@ -164,7 +173,8 @@ void cStopTimetableGrid::paintInto(draw::Bitmap& target) const {
             if (d.note >= 0) {
                 dc.selectFont(fonts_.small);
                 const draw::Rect letterCell{minuteCell.right, cell.top, cell.right, cell.bottom};
-                dc.drawText(noteLetter(d.note), letterCell, draw::kTextRight | draw::kTextSingleLine);
+                dc.drawText(noteLetter(d.note), letterCell,
+                            draw::kTextRight | draw::kTextSingleLine);
             }
         }
     }
@@ -172,19 +182,31 @@ void cStopTimetableGrid::paintInto(draw::Bitmap& target) const {
 }
 
 void cStopTimetableGrid::OnPaint() {
-    paintBuffered(handle(), [this](draw::Bitmap& buffer) { paintInto(buffer); },
-                  scrollBarVisible() ? scrollBarWidth() : 0);
+    paintBuffered(
+        handle(), [this](draw::Bitmap& buffer) { paintInto(buffer); },
+        scrollBarVisible() ? scrollBarWidth() : 0);
 }
 
 MsgResult cStopTimetableGrid::OnKeyDown(std::uintptr_t vk, std::intptr_t) {
     const HourGridGeometry& g = *geometry_;
     switch (vk) {
-        case ui::VK_RIGHT: select(g.right(selection_)); break;
-        case ui::VK_LEFT: select(g.left(selection_)); break;
-        case ui::VK_DOWN: select(g.down(selection_)); break;
-        case ui::VK_UP: select(g.up(selection_)); break;
-        case ui::VK_RETURN: open(); return 0;
-        default: return 0;
+        case ui::VK_RIGHT:
+            select(g.right(selection_));
+            break;
+        case ui::VK_LEFT:
+            select(g.left(selection_));
+            break;
+        case ui::VK_DOWN:
+            select(g.down(selection_));
+            break;
+        case ui::VK_UP:
+            select(g.up(selection_));
+            break;
+        case ui::VK_RETURN:
+            open();
+            return 0;
+        default:
+            return 0;
     }
     scrollSelectionIntoView();
     return 0;
@@ -196,7 +218,8 @@ std::optional<GridCell> cStopTimetableGrid::cellAt(std::intptr_t lParam) const {
 
 MsgResult cStopTimetableGrid::OnTap(std::uintptr_t wParam, std::intptr_t lParam) {
     ui::setFocus(handle());
-    if (const auto cell = cellAt(lParam)) select(*cell);
+    if (const auto cell = cellAt(lParam))
+        select(*cell);
     return OnFingerDown(wParam, lParam);
 }
 

@@ -18,19 +18,23 @@ bool StopTimetableTabLinks::openListing(const cUsekSpojeni& leg, int returnView)
 
 void StopTimetableTabLinks::searchAgain(const StopTimetableQuery& query) {
     const StopTimetableAnswer answer = runStopTimetableSearch(*context_.api, query);
-    if (endOnEngineFailure(answer.engineStatus)) return;
+    if (endOnEngineFailure(answer.engineStatus))
+        return;
     if (answer.status == 0) {
-        view_.buildStopTimetableText(answer.result.get(), query, answer.groupCount, answer.routeStopCount);
+        view_.buildStopTimetableText(answer.result.get(), query, answer.groupCount,
+                                     answer.routeStopCount);
         return;
     }
     const StatusReaction reaction = reactionToStatus(answer.status);
-    if ((reaction.showsLines || reaction.showsFrom || reaction.showsDirection) && showQueryChoices) {
+    if ((reaction.showsLines || reaction.showsFrom || reaction.showsDirection) &&
+        showQueryChoices) {
         showQueryChoices(answer, query);
         return;
     }
     // Nothing to choose: the message over the timetable, which stays as it was.
-    platform::shell::messageBox(view_.handle(), loadResString(reaction.text != 0 ? reaction.text : kTextUnexpected),
-                                loadResString(kTextWarning), platform::shell::MB_OK | platform::shell::MB_ICONWARNING);
+    platform::shell::messageBox(
+        view_.handle(), loadResString(reaction.text != 0 ? reaction.text : kTextUnexpected),
+        loadResString(kTextWarning), platform::shell::MB_OK | platform::shell::MB_ICONWARNING);
 }
 
 }  // namespace pelorvant

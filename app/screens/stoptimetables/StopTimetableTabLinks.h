@@ -15,7 +15,8 @@ class cZJRShowFrame;
 class StopTimetableTabLinks final : public StopTimetableLinks {
 public:
     // Both must outlive the object.
-    StopTimetableTabLinks(ProgramContext& context, cZJRShowFrame& view) : context_(context), view_(view) {}
+    StopTimetableTabLinks(ProgramContext& context, cZJRShowFrame& view)
+        : context_(context), view_(view) {}
 
     bool openListing(const cUsekSpojeni& leg, int returnView) override;
     void searchAgain(const StopTimetableQuery& query) override;

@@ -2,8 +2,8 @@
 
 #include "app/core/EngineTexts.h"
 #include "app/core/LabelPlainText.h"
-#include "app/screens/stoptimetables/StopTimetableTexts.h"
 #include "app/screens/progress/TabServices.h"
+#include "app/screens/stoptimetables/StopTimetableTexts.h"
 #include "app/shell/FatalError.h"
 #include "app/shell/LayoutFlags.h"
 #include "app/shell/ViewTable.h"
@@ -58,7 +58,8 @@ void cZJRShowFrame::removePages() {
     // are hidden now and destroyed at the next build, never under their own handler.
     retired_.clear();
     for (auto& page : formPages) {
-        if (page) page->ShowView(ui::SW_HIDE);
+        if (page)
+            page->ShowView(ui::SW_HIDE);
         retired_.push_back(std::move(page));
     }
     formPages.clear();
@@ -66,8 +67,9 @@ void cZJRShowFrame::removePages() {
     currentItem = 0;
 }
 
-void cZJRShowFrame::buildStopTimetableText(const cStVysledek* result, const StopTimetableQuery& query,
-                                           std::int32_t groupCount, std::int32_t routeStopCount) {
+void cZJRShowFrame::buildStopTimetableText(const cStVysledek* result,
+                                           const StopTimetableQuery& query, std::int32_t groupCount,
+                                           std::int32_t routeStopCount) {
     query_ = query;
     copy_ = copyStopTimetable(*context_.api, result, groupCount, routeStopCount);
     removePages();
@@ -76,18 +78,21 @@ void cZJRShowFrame::buildStopTimetableText(const cStVysledek* result, const Stop
     addNotesPage();
     const Rect client = ui::getClientRect(handle());
     Layout(0, client.width(), client.height());
-    if (tabControl() != platform::kNullWindow) platform::sendMessage(tabControl(), controls::TCM_SETCURSEL, 0, 0);
+    if (tabControl() != platform::kNullWindow)
+        platform::sendMessage(tabControl(), controls::TCM_SETCURSEL, 0, 0);
     showPage(0);
 }
 
 void cZJRShowFrame::addRoutePage() {
     auto page = std::make_unique<cRouteStopsPage>();
-    if (!page->createPage(handle())) return;
+    if (!page->createPage(handle()))
+        return;
     const EngineTexts texts(*context_.api);
     std::vector<RouteStopRow> rows;
     for (const StRouteStop& stop : copy_.routeStops) {
         rows.push_back({stop.minutes == -1 ? std::u16string() : numberText(stop.minutes),
-                        texts.getZastavkaSPoznamkami(query_.set, query_.fileIndex, static_cast<std::uint16_t>(stop.stop))});
+                        texts.getZastavkaSPoznamkami(query_.set, query_.fileIndex,
+                                                     static_cast<std::uint16_t>(stop.stop))});
     }
     page->setRows(std::move(rows), copy_.fromRow(), context_.settings->fontHeight);
     page->onChoose = [this](int row) { chooseRouteStop(row); };
@@ -103,7 +108,8 @@ void cZJRShowFrame::addGridPages() {
     const int hour = platform::getLocalTime().hour;
     for (const StDayGroup& group : copy_.groups) {
         auto page = std::make_unique<cStopTimetableGridPage>();
-        if (!page->createPage(handle())) continue;
+        if (!page->createPage(handle()))
+            continue;
         std::u16string title = replaceDayPlaceholders(group.validity);
         // Without tabs nothing else says which days the grid shows.
         if (!showsTabs)
@@ -116,7 +122,8 @@ void cZJRShowFrame::addGridPages() {
 
 void cZJRShowFrame::addNotesPage() {
     notesMarkup_.clear();
-    if (copy_.notes.empty()) return;
+    if (copy_.notes.empty())
+        return;
     std::u16string markup;
     for (std::size_t j = 0; j < copy_.notes.size(); ++j) {
         markup += u"<*b*>" + noteLetter(static_cast<std::int32_t>(j)) + u"<*b*> - " +
@@ -124,13 +131,15 @@ void cZJRShowFrame::addNotesPage() {
     }
     notesMarkup_ = replaceRoutePlaceholders(markup);
     auto page = std::make_unique<cStopTimetableTextPage>();
-    if (!page->createPage(handle())) return;
+    if (!page->createPage(handle()))
+        return;
     page->setMarkup(notesMarkup_);
     AddPage(std::move(page), loadResString(kTextNotes));
 }
 
 void cZJRShowFrame::openDeparture(const StDeparture& departure) {
-    if (links == nullptr) return;
+    if (links == nullptr)
+        return;
     cUsekSpojeni leg{};
     leg.trip = static_cast<std::uint32_t>(departure.trip);
     leg.boardPosition = kWholeTrip;
@@ -141,7 +150,8 @@ void cZJRShowFrame::openDeparture(const StDeparture& departure) {
 
 void cZJRShowFrame::chooseRouteStop(int row) {
     const int count = static_cast<int>(copy_.routeStops.size());
-    if (links == nullptr || row < 0 || row >= count || row == copy_.fromRow()) return;
+    if (links == nullptr || row < 0 || row >= count || row == copy_.fromRow())
+        return;
     StopTimetableQuery again = query_;
     if (row < count - 1) {
         const StRouteStop& from = copy_.routeStops[static_cast<std::size_t>(row)];
@@ -169,13 +179,16 @@ void cZJRShowFrame::chooseRouteStop(int row) {
 }
 
 void cZJRShowFrame::menuBack() {
-    if (TabServices* tab = parentTabServices(handle())) tab->showView(kViewSearchForm, -1);
+    if (TabServices* tab = parentTabServices(handle()))
+        tab->showView(kViewSearchForm, -1);
 }
 
 void cZJRShowFrame::menuPage(std::uint32_t id) {
     const int n = static_cast<int>(id - kCommandFirstPage);
-    if (page(n) == nullptr) return;
-    if (tabControl() != platform::kNullWindow) platform::sendMessage(tabControl(), controls::TCM_SETCURSEL, n, 0);
+    if (page(n) == nullptr)
+        return;
+    if (tabControl() != platform::kNullWindow)
+        platform::sendMessage(tabControl(), controls::TCM_SETCURSEL, n, 0);
     showPage(n);
 }
 
@@ -228,7 +241,9 @@ void cZJRShowFrame::showPage(int n) {
     platform::shell::refreshMenuBar(bar);
 }
 
-void cZJRShowFrame::OnViewActivate() { listPagesInMenu(); }
+void cZJRShowFrame::OnViewActivate() {
+    listPagesInMenu();
+}
 
 bool cZJRShowFrame::Refresh() {
     const Rect client = ui::getClientRect(handle());
@@ -237,10 +252,11 @@ bool cZJRShowFrame::Refresh() {
 }
 
 const ui::MessageMapBase& cZJRShowFrame::messageMap() const {
-    static const auto map = ui::MessageMap<cZJRShowFrame>(&cTabbedForm::messageMap())
-                                .message(ui::WM_CREATE, &cZJRShowFrame::OnCreate)
-                                .command(kCommandStopTimetableBack, &cZJRShowFrame::menuBack)
-                                .commandRange(kCommandFirstPage, kCommandLastPage, &cZJRShowFrame::menuPage);
+    static const auto map =
+        ui::MessageMap<cZJRShowFrame>(&cTabbedForm::messageMap())
+            .message(ui::WM_CREATE, &cZJRShowFrame::OnCreate)
+            .command(kCommandStopTimetableBack, &cZJRShowFrame::menuBack)
+            .commandRange(kCommandFirstPage, kCommandLastPage, &cZJRShowFrame::menuPage);
     return map;
 }
 

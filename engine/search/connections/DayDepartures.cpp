@@ -30,8 +30,8 @@ bool DayDepartures::runs(std::uint32_t t, std::int32_t tripDay) const {
     if (word >= usable.size() || (usable[word] & (std::uint64_t{1} << (t % 64))) == 0) {
         return false;
     }
-    return index_.file().trips.runsOnStartDay(
-        t, index_.mirrored() ? kMirrorDay - tripDay : tripDay);
+    return index_.file().trips.runsOnStartDay(t,
+                                              index_.mirrored() ? kMirrorDay - tripDay : tripDay);
 }
 
 DayDepartures::RunsOnDay* DayDepartures::runsOn(std::int32_t tripDay) {
@@ -106,11 +106,11 @@ void DayDepartures::make(std::uint16_t stop) {
                     if (!runsThen) {
                         continue;
                     }
-                    group.push_back(Ordered{static_cast<std::int16_t>(minute),
-                                            index_.tieOf(c, place),
-                                            Departure{place, (static_cast<std::uint32_t>(minute)
-                                                              << Departure::kCallBits) |
-                                                                 static_cast<std::uint32_t>(i)}});
+                    group.push_back(Ordered{
+                        static_cast<std::int16_t>(minute), index_.tieOf(c, place),
+                        Departure{place,
+                                  (static_cast<std::uint32_t>(minute) << Departure::kCallBits) |
+                                      static_cast<std::uint32_t>(i)}});
                 }
             }
         }

@@ -52,8 +52,9 @@ public:
 
     // Timetable `tt` of `tripCount` trips takes its days from `cache`, for the trips whose
     // flags in `tripFlags` (which outlive the run) have `usableBit` set.
-    void setFile(std::size_t tt, DayDepartureCache& cache, const std::vector<std::uint32_t>& tripFlags,
-                 std::uint32_t usableBit, std::size_t tripCount) {
+    void setFile(std::size_t tt, DayDepartureCache& cache,
+                 const std::vector<std::uint32_t>& tripFlags, std::uint32_t usableBit,
+                 std::size_t tripCount) {
         if (files_.size() <= tt) {
             files_.resize(tt + 1);
         }

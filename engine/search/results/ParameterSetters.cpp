@@ -28,17 +28,16 @@ cParametryHledaniRadu& recordOf(cSestava& set, std::size_t timetable) {
 }  // namespace
 
 void setMaxResultConnections(cSestava& set, std::size_t tt, std::int32_t value) {
-    setClamped(set, recordOf(set, tt).maxResultConnections, value, kMinResultConnections, kMaxResultConnections);
+    setClamped(set, recordOf(set, tt).maxResultConnections, value, kMinResultConnections,
+               kMaxResultConnections);
 }
 
 void setStandardMinutes(cSestava& set, std::size_t tt, std::int32_t value) {
-    setClamped(set, recordOf(set, tt).standardMinutes, value, kMinWindowMinutes,
-               kMaxWindowMinutes);
+    setClamped(set, recordOf(set, tt).standardMinutes, value, kMinWindowMinutes, kMaxWindowMinutes);
 }
 
 void setMaximumMinutes(cSestava& set, std::size_t tt, std::int32_t value) {
-    setClamped(set, recordOf(set, tt).maximumMinutes, value, kMinWindowMinutes,
-               kMaxWindowMinutes);
+    setClamped(set, recordOf(set, tt).maximumMinutes, value, kMinWindowMinutes, kMaxWindowMinutes);
 }
 
 void setMinimumTransfer(cSestava& set, std::size_t tt, std::int32_t value) {

@@ -221,12 +221,14 @@ private:
         for (RouteGroup& g : groups) {
             std::optional<RouteAt> longest;
             for (const RouteAt& at : g.routes) {
-                if (runsOn(at.route, day) && (!longest || length(at.route) > length(longest->route))) {
+                if (runsOn(at.route, day) &&
+                    (!longest || length(at.route) > length(longest->route))) {
                     longest = at;
                 }
             }
-            g.direction = longest ? std::optional<std::uint16_t>(routes_[longest->route].stops.back())
-                                  : std::nullopt;
+            g.direction = longest
+                              ? std::optional<std::uint16_t>(routes_[longest->route].stops.back())
+                              : std::nullopt;
         }
     }
 

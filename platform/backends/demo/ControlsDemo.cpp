@@ -112,8 +112,7 @@ WindowHandle createControlsDemo() {
     ctl::registerControlClasses();
     const WindowHandle f = frameWindow(layoutControls);
     add(f, ctl::kStaticClass, u"Odkud:", ctl::SS_LEFT, Rect{4, 4, 60, 22}, 1);
-    const WindowHandle edit =
-        add(f, ctl::kEditClass, u"Praha hl.n.", ui::WS_BORDER, Rect{}, 2);
+    const WindowHandle edit = add(f, ctl::kEditClass, u"Praha hl.n.", ui::WS_BORDER, Rect{}, 2);
     add(f, ctl::kButtonClass, u"Lůžkový", ctl::BS_AUTOCHECKBOX, Rect{4, 27, 90, 45}, 3);
     sendMessage(ui::getDlgItem(f, 3), ctl::BM_SETCHECK, 1);
     add(f, ctl::kButtonClass, u"Odjezd", ctl::BS_AUTORADIOBUTTON, Rect{94, 27, 164, 45}, 4);
@@ -123,8 +122,8 @@ WindowHandle createControlsDemo() {
     add(f, ctl::kUpDownClass, u"", 0, Rect{76, 49, 92, 71}, 7);
     const WindowHandle progress = add(f, ctl::kProgressBarClass, u"", 0, Rect{}, 8);
     sendMessage(progress, ctl::PBM_SETPOS, 60);
-    const WindowHandle combo = add(f, ctl::kComboBoxClass, u"",
-                                   ctl::CBS_DROPDOWNLIST | ui::WS_BORDER, Rect{}, 9);
+    const WindowHandle combo =
+        add(f, ctl::kComboBoxClass, u"", ctl::CBS_DROPDOWNLIST | ui::WS_BORDER, Rect{}, 9);
     for (const char16_t* s : {u"Vše", u"Vlak", u"Autobus"}) {
         std::u16string text(s);
         sendMessage(combo, ctl::CB_ADDSTRING, 0, reinterpret_cast<std::intptr_t>(&text));
@@ -159,16 +158,14 @@ WindowHandle createControlsDemo() {
     state.state = ctl::kStateChecked;
     state.stateMask = ctl::LVIS_STATEIMAGEMASK;
     sendMessage(list, ctl::LVM_SETITEMSTATE, 0, reinterpret_cast<std::intptr_t>(&state));
-    const WindowHandle bar =
-        add(f, ctl::kScrollBarClass, u"", ctl::SBS_VERT, Rect{}, 11);
+    const WindowHandle bar = add(f, ctl::kScrollBarClass, u"", ctl::SBS_VERT, Rect{}, 11);
     ctl::ScrollInfo info;
     info.mask = ctl::SIF_ALL;
     info.max = 99;
     info.page = 30;
     info.pos = 20;
     ctl::setScrollInfo(bar, info);
-    const WindowHandle tabs =
-        add(f, ctl::kTabControlClass, u"", ctl::TCS_BOTTOM, Rect{}, 12);
+    const WindowHandle tabs = add(f, ctl::kTabControlClass, u"", ctl::TCS_BOTTOM, Rect{}, 12);
     for (const char16_t* t : {u"Spojení", u"Odjezdy", u"Mapa"}) {
         ctl::TabItem tab;
         tab.text = t;
@@ -193,8 +190,8 @@ WindowHandle createCalendarDemo() {
     const WindowHandle cal = add(f, ctl::kMonthCalendarClass, u"", ui::WS_BORDER, Rect{}, 2046);
     // The names a program gives its calendar in its language; the demo's are Czech.
     const ctl::CalendarNames names{
-        {u"leden", u"únor", u"březen", u"duben", u"květen", u"červen", u"červenec", u"srpen", u"září",
-         u"říjen", u"listopad", u"prosinec"},
+        {u"leden", u"únor", u"březen", u"duben", u"květen", u"červen", u"červenec", u"srpen",
+         u"září", u"říjen", u"listopad", u"prosinec"},
         {u"Po", u"Út", u"St", u"Čt", u"Pá", u"So", u"Ne"}};
     sendMessage(cal, ctl::MCM_SETNAMES, 0, reinterpret_cast<std::intptr_t>(&names));
     layoutCalendar(f);

@@ -42,7 +42,8 @@ public:
 };
 
 // The registrations file under configHome (see registrationsFile). The caller owns the result.
-std::unique_ptr<DeviceEventRegistrations> makeFileEventRegistrations(const std::filesystem::path& configHome);
+std::unique_ptr<DeviceEventRegistrations> makeFileEventRegistrations(
+    const std::filesystem::path& configHome);
 std::filesystem::path registrationsFile(const std::filesystem::path& configHome);
 
 class DeviceEventRegistrationsDouble final : public DeviceEventRegistrations {
@@ -50,13 +51,15 @@ public:
     std::vector<EventRegistration> registrations;
     std::vector<EventRegistration> list() override { return registrations; }
     bool removeProgram(const std::filesystem::path& program) override {
-        std::erase_if(registrations, [&](const EventRegistration& r) { return r.program == program; });
+        std::erase_if(registrations,
+                      [&](const EventRegistration& r) { return r.program == program; });
         return true;
     }
     bool add(const std::filesystem::path& program, DeviceEvent event) override {
         EventRegistration added{std::string(eventWord(event)), program};
         for (const EventRegistration& r : registrations) {
-            if (r == added) return true;
+            if (r == added)
+                return true;
         }
         registrations.push_back(added);
         return true;

@@ -15,9 +15,12 @@ namespace platform::services {
 
 std::string_view eventWord(DeviceEvent event) {
     switch (event) {
-        case DeviceEvent::SerialCable: return "AppRunAtRs232Detect";
-        case DeviceEvent::SyncEnded: return "AppRunAfterSync";
-        case DeviceEvent::UsbNetwork: return "AppRunAfterRndisFnDetected";
+        case DeviceEvent::SerialCable:
+            return "AppRunAtRs232Detect";
+        case DeviceEvent::SyncEnded:
+            return "AppRunAfterSync";
+        case DeviceEvent::UsbNetwork:
+            return "AppRunAfterRndisFnDetected";
     }
     return {};
 }
@@ -56,7 +59,8 @@ std::vector<EventRegistration> parse(const std::string& text) {
     std::string line;
     while (std::getline(lines, line)) {
         std::size_t space = line.find(' ');
-        if (space == std::string::npos || space == 0 || space + 1 == line.size()) continue;
+        if (space == std::string::npos || space == 0 || space + 1 == line.size())
+            continue;
         result.push_back({line.substr(0, space), line.substr(space + 1)});
     }
     return result;
@@ -76,11 +80,13 @@ public:
 
     bool add(const std::filesystem::path& program, DeviceEvent event) override {
         // A line holds one path; a path with a line break cannot be registered.
-        if (program.string().find('\n') != std::string::npos || program.empty()) return false;
+        if (program.string().find('\n') != std::string::npos || program.empty())
+            return false;
         EventRegistration added{std::string(eventWord(event)), program};
         return change([&](std::vector<EventRegistration>& all) {
             for (const EventRegistration& r : all) {
-                if (r == added) return;
+                if (r == added)
+                    return;
             }
             all.push_back(added);
         });
@@ -101,7 +107,8 @@ private:
         makePrivateFolders(file_.parent_path());
         const std::filesystem::path lockPath = file_.string() + ".lock";
         int lock = openRegularFile(lockPath, O_RDWR | O_CREAT | O_NOFOLLOW, 0600);
-        if (lock < 0) return false;
+        if (lock < 0)
+            return false;
         while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
         }
         std::vector<EventRegistration> all = parse(read());
@@ -128,7 +135,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DeviceEventRegistrations> makeFileEventRegistrations(const std::filesystem::path& configHome) {
+std::unique_ptr<DeviceEventRegistrations> makeFileEventRegistrations(
+    const std::filesystem::path& configHome) {
     return std::make_unique<FileEventRegistrations>(registrationsFile(configHome));
 }
 

@@ -36,7 +36,8 @@ struct Transfer {
         headSent = true;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &head.status);
         curl_off_t length = -1;
-        if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length >= 0) {
+        if (curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+            length >= 0) {
             head.length = length;
         }
         stopped = !sink->onHead(head);
@@ -222,9 +223,10 @@ public:
             curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
             // A refused scheme after an answer with a redirect is the server's doing, not ours.
             const bool redirected = status >= 300 && status <= 399;
-            const bool noAnswer = code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
-                                  code == CURLE_COULDNT_CONNECT || code == CURLE_URL_MALFORMAT || status == 0 ||
-                                  (code == CURLE_UNSUPPORTED_PROTOCOL && !redirected);
+            const bool noAnswer =
+                code == CURLE_COULDNT_RESOLVE_HOST || code == CURLE_COULDNT_RESOLVE_PROXY ||
+                code == CURLE_COULDNT_CONNECT || code == CURLE_URL_MALFORMAT || status == 0 ||
+                (code == CURLE_UNSUPPORTED_PROTOCOL && !redirected);
             // A time-out once connected is a server that stopped answering (the low-speed
             // limit, or no answer to the request); before that it is the network's.
             curl_off_t connectTime = 0;
@@ -269,8 +271,9 @@ std::string percentEncode(std::string_view bytes) {
     out.reserve(bytes.size());
     for (const char ch : bytes) {
         const auto b = static_cast<unsigned char>(ch);
-        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') ||
-                                b == '-' || b == '.' || b == '_' || b == '~';
+        const bool unreserved = (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') ||
+                                (b >= '0' && b <= '9') || b == '-' || b == '.' || b == '_' ||
+                                b == '~';
         if (unreserved) {
             out.push_back(ch);
         } else {

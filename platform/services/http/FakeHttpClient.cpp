@@ -17,21 +17,24 @@ HttpResult FakeHttpClient::get(const HttpRequest& request, HttpSink& sink) {
         result.error = HttpError::Stopped;
         return result;
     }
-    const std::size_t end = answer_.failure == HttpError::Incomplete ? std::min(answer_.breakAt, answer_.body.size())
-                                                                      : answer_.body.size();
+    const std::size_t end = answer_.failure == HttpError::Incomplete
+                                ? std::min(answer_.breakAt, answer_.body.size())
+                                : answer_.body.size();
     for (std::size_t pos = 0; pos < end; pos += request.blockSize) {
         if (!sink.keepGoing()) {
             result.error = HttpError::Stopped;
             return result;
         }
-        const std::string_view block = std::string_view(answer_.body).substr(pos, std::min(request.blockSize, end - pos));
+        const std::string_view block =
+            std::string_view(answer_.body).substr(pos, std::min(request.blockSize, end - pos));
         result.received += static_cast<std::int64_t>(block.size());
         if (!sink.onBlock(block)) {
             result.error = HttpError::Stopped;
             return result;
         }
     }
-    result.error = answer_.failure == HttpError::Incomplete ? HttpError::Incomplete : HttpError::None;
+    result.error =
+        answer_.failure == HttpError::Incomplete ? HttpError::Incomplete : HttpError::None;
     return result;
 }
 

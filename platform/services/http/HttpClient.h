@@ -58,9 +58,9 @@ enum class HttpError {
 
 struct HttpResult {
     HttpError error = HttpError::None;
-    HttpHead head;               // status 0 when there was no answer
-    std::int64_t received = 0;   // body bytes handed to the sink
-    std::string detail;          // the client's own words on a failure, for logs
+    HttpHead head;              // status 0 when there was no answer
+    std::int64_t received = 0;  // body bytes handed to the sink
+    std::string detail;         // the client's own words on a failure, for logs
 };
 
 class HttpClient {

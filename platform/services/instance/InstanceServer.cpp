@@ -32,7 +32,8 @@ bool fileAddress(const std::string& path, sockaddr_un& address, socklen_t& size)
 // A title travels on one line.
 std::string oneLine(std::string text) {
     for (char& c : text) {
-        if (c == '\n' || c == '\r') c = ' ';
+        if (c == '\n' || c == '\r')
+            c = ' ';
     }
     return text;
 }
@@ -48,7 +49,8 @@ int listenOnSocketFile(const PrivateFolder& folder, const std::string& name) {
     if (::unlinkat(folder.fd(), name.c_str(), 0) != 0 && errno != ENOENT)
         return -1;
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(fd, 8) != 0) {
         ::close(fd);
         return -1;
@@ -67,7 +69,8 @@ int connectToSocketFile(const PrivateFolder& folder, const std::string& name) {
     if (!fileAddress(folder.socketPath(name), address, size))
         return -1;
     int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     // A local connect completes at once or fails (nobody listens, or the queue is full).
     if (::connect(fd, reinterpret_cast<sockaddr*>(&address), size) != 0) {
         ::close(fd);
@@ -81,7 +84,8 @@ std::unique_ptr<InstanceServer> InstanceServer::start(const PrivateFolder& folde
                                                       InstanceRequests& requests,
                                                       InstanceTimeouts timeouts) {
     int listenFd = listenOnSocketFile(folder, name);
-    if (listenFd < 0) return nullptr;
+    if (listenFd < 0)
+        return nullptr;
     int stop[2];
     if (::pipe2(stop, O_CLOEXEC) != 0) {
         ::close(listenFd);
@@ -117,12 +121,15 @@ void InstanceServer::run() {
     for (;;) {
         pollfd fds[2] = {{listenFd_, POLLIN, 0}, {stopRead_, POLLIN, 0}};
         if (::poll(fds, 2, -1) < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return;
         }
-        if ((fds[1].revents & POLLIN) != 0) return;
+        if ((fds[1].revents & POLLIN) != 0)
+            return;
         int clientFd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (clientFd < 0) continue;
+        if (clientFd < 0)
+            continue;
         serveClient(clientFd);
     }
 }
@@ -130,11 +137,13 @@ void InstanceServer::run() {
 void InstanceServer::serveClient(int clientFd) {
     LineSocket client(clientFd);
     // Only this user's processes may raise the window or hand over a request.
-    if (!peerIsSameUser(clientFd)) return;
+    if (!peerIsSameUser(clientFd))
+        return;
     for (;;) {
         // A client that says nothing is dropped after the answer time; stopping ends the wait.
         std::optional<std::string> request = client.readLine(timeouts_.answer, stopRead_);
-        if (!request) return;
+        if (!request)
+            return;
         std::string answer;
         if (*request == protocol::kTitle) {
             answer = std::string(protocol::kTitle) + " " + oneLine(requests_.title());
@@ -147,7 +156,8 @@ void InstanceServer::serveClient(int clientFd) {
         } else {
             answer = protocol::kUnknown;
         }
-        if (!client.writeLine(answer, timeouts_.answer)) return;
+        if (!client.writeLine(answer, timeouts_.answer))
+            return;
     }
 }
 

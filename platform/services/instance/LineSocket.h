@@ -14,7 +14,9 @@ public:
     // every call).
     explicit LineSocket(int fd) : fd_(fd) {}
     ~LineSocket();
-    LineSocket(LineSocket&& other) noexcept : fd_(other.fd_), pending_(std::move(other.pending_)) { other.fd_ = -1; }
+    LineSocket(LineSocket&& other) noexcept : fd_(other.fd_), pending_(std::move(other.pending_)) {
+        other.fd_ = -1;
+    }
     LineSocket(const LineSocket&) = delete;
     LineSocket& operator=(const LineSocket&) = delete;
     LineSocket& operator=(LineSocket&&) = delete;

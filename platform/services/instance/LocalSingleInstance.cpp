@@ -18,8 +18,9 @@ namespace {
 namespace protocol = instance_protocol;
 
 std::chrono::milliseconds timeLeft(std::chrono::steady_clock::time_point deadline) {
-    return std::max(std::chrono::milliseconds(0), std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                      deadline - std::chrono::steady_clock::now()));
+    return std::max(std::chrono::milliseconds(0),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(
+                        deadline - std::chrono::steady_clock::now()));
 }
 
 class SocketInstance final : public RunningInstance {
@@ -70,21 +71,27 @@ public:
     using SingleInstance::find;
     std::unique_ptr<RunningInstance> find(std::chrono::milliseconds limit) override {
         int fd = connectToSocketFile(folder_, name_.socketFile);
-        if (fd < 0) return nullptr;
+        if (fd < 0)
+            return nullptr;
         LineSocket socket(fd);
         // Only this user's copy of this program is an instance.
-        if (!peerRunsProgram(fd, programPath_)) return nullptr;
+        if (!peerRunsProgram(fd, programPath_))
+            return nullptr;
         // One deadline for the question and its answer.
         const auto deadline = std::chrono::steady_clock::now() + std::min(limit, timeouts_.answer);
-        if (!socket.writeLine(protocol::kTitle, timeLeft(deadline))) return nullptr;
+        if (!socket.writeLine(protocol::kTitle, timeLeft(deadline)))
+            return nullptr;
         std::optional<std::string> answer = socket.readLine(timeLeft(deadline));
         const std::string prefix = std::string(protocol::kTitle) + " ";
-        if (!answer || !answer->starts_with(prefix)) return nullptr;
-        return std::make_unique<SocketInstance>(std::move(socket), answer->substr(prefix.size()), timeouts_);
+        if (!answer || !answer->starts_with(prefix))
+            return nullptr;
+        return std::make_unique<SocketInstance>(std::move(socket), answer->substr(prefix.size()),
+                                                timeouts_);
     }
 
     bool serve(InstanceRequests& requests) override {
-        if (!lock_) return false;
+        if (!lock_)
+            return false;
         if (!server_)
             server_ = InstanceServer::start(folder_, name_.socketFile, requests, timeouts_);
         return server_ != nullptr;

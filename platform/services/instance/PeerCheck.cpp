@@ -13,8 +13,10 @@ namespace {
 std::optional<ucred> peerOf(int socketFd) {
     ucred credentials{};
     socklen_t size = sizeof credentials;
-    if (::getsockopt(socketFd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) return std::nullopt;
-    if (credentials.pid <= 0) return std::nullopt;
+    if (::getsockopt(socketFd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+        return std::nullopt;
+    if (credentials.pid <= 0)
+        return std::nullopt;
     return credentials;
 }
 
@@ -24,15 +26,19 @@ std::filesystem::path programOfProcess(pid_t pid) {
     std::error_code error;
     std::filesystem::path exe =
         std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", error);
-    if (error) return {};
+    if (error)
+        return {};
     // An updated program file leaves its old process running the deleted one.
     constexpr std::string_view kDeleted = " (deleted)";
     std::string text = exe.string();
-    if (text.size() > kDeleted.size() && text.ends_with(kDeleted)) text.resize(text.size() - kDeleted.size());
+    if (text.size() > kDeleted.size() && text.ends_with(kDeleted))
+        text.resize(text.size() - kDeleted.size());
     return text;
 }
 
-std::filesystem::path programOfSelf() { return programOfProcess(::getpid()); }
+std::filesystem::path programOfSelf() {
+    return programOfProcess(::getpid());
+}
 
 bool peerIsSameUser(int socketFd) {
     std::optional<ucred> peer = peerOf(socketFd);
@@ -41,12 +47,15 @@ bool peerIsSameUser(int socketFd) {
 
 bool peerRunsProgram(int socketFd, const std::filesystem::path& program) {
     std::optional<ucred> peer = peerOf(socketFd);
-    if (!peer || peer->uid != ::getuid()) return false;
+    if (!peer || peer->uid != ::getuid())
+        return false;
     std::filesystem::path running = programOfProcess(peer->pid);
-    if (running.empty()) return false;
+    if (running.empty())
+        return false;
     std::error_code error;
     std::filesystem::path expected = std::filesystem::weakly_canonical(program, error);
-    if (error) expected = program;
+    if (error)
+        expected = program;
     return running == expected;
 }
 

@@ -2,8 +2,8 @@
 // Who is at the other end of a local socket: the kernel's record of the peer's process and user
 // (SO_PEERCRED) and the program file that process runs (/proc/<pid>/exe). A socket name can be
 // taken by anyone; only a peer of this user running the expected program counts as an instance.
-#include <filesystem>
 #include <sys/types.h>
+#include <filesystem>
 
 namespace platform::services {
 

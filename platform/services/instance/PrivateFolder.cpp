@@ -51,7 +51,8 @@ std::filesystem::path ownFolderIn(const std::filesystem::path& cache) {
         return {};
     struct stat status {};
     const bool trusted = ::fstat(parent, &status) == 0 && S_ISDIR(status.st_mode) &&
-                         (status.st_uid == ::getuid() || status.st_uid == 0) && !othersCanChange(status);
+                         (status.st_uid == ::getuid() || status.st_uid == 0) &&
+                         !othersCanChange(status);
     int fd = -1;
     if (trusted) {
         ::mkdirat(parent, kFolderName, 0700);
@@ -116,7 +117,8 @@ std::filesystem::path defaultRuntimeFolder(const std::filesystem::path& database
     const std::filesystem::path caches[] = {
         absoluteFromEnvironment("XDG_CACHE_HOME"),
         home.empty() ? home : home / ".cache",
-        databaseHome.empty() || !databaseHome.is_absolute() ? std::filesystem::path() : databaseHome / ".cache",
+        databaseHome.empty() || !databaseHome.is_absolute() ? std::filesystem::path()
+                                                            : databaseHome / ".cache",
     };
     for (const std::filesystem::path& cache : caches) {
         const std::filesystem::path own = ownFolderIn(cache);

@@ -51,6 +51,7 @@ private:
 // and no other user can change its entries, so nobody else can swap the folder away; a
 // "trasa-instance" that another user made first is passed over, never used. Empty when none
 // gives a private folder.
-std::filesystem::path defaultRuntimeFolder(const std::filesystem::path& databaseHome = homeInPasswordDatabase());
+std::filesystem::path defaultRuntimeFolder(
+    const std::filesystem::path& databaseHome = homeInPasswordDatabase());
 
 }  // namespace platform::services

@@ -31,9 +31,11 @@ public:
 
     bool claim() override {
         calls.push_back("claim");
-        if (held_) return true;
+        if (held_)
+            return true;
         if (otherHoldsClaim != 0) {
-            if (otherHoldsClaim > 0) --otherHoldsClaim;
+            if (otherHoldsClaim > 0)
+                --otherHoldsClaim;
             return false;
         }
         held_ = true;
@@ -44,15 +46,18 @@ public:
         calls.push_back("find");
         findLimits.push_back(limit);
         if (otherHangs) {
-            if (whileHanging) whileHanging(limit);
+            if (whileHanging)
+                whileHanging(limit);
             return nullptr;
         }
-        if (!otherTitle) return nullptr;
+        if (!otherTitle)
+            return nullptr;
         return std::make_unique<Found>(*this, *otherTitle);
     }
     bool serve(InstanceRequests& requests) override {
         calls.push_back("serve");
-        if (!held_) return false;
+        if (!held_)
+            return false;
         served = &requests;
         return true;
     }
@@ -61,7 +66,8 @@ public:
 private:
     class Found final : public RunningInstance {
     public:
-        Found(SingleInstanceDouble& owner, std::string title) : owner_(owner), title_(std::move(title)) {}
+        Found(SingleInstanceDouble& owner, std::string title)
+            : owner_(owner), title_(std::move(title)) {}
         const std::string& title() const override { return title_; }
         bool raise() override {
             owner_.calls.push_back("raise");

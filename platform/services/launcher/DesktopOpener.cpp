@@ -28,20 +28,26 @@ public:
         std::string argument = target;
         char* argv[] = {path.data(), argument.data(), nullptr};
         posix_spawnattr_t attributes;
-        if (::posix_spawnattr_init(&attributes) != 0) return false;
+        if (::posix_spawnattr_init(&attributes) != 0)
+            return false;
         // Its own session: the program it starts outlives this one's terminal.
         ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
         pid_t pid = 0;
         const int spawned = ::posix_spawn(&pid, path.c_str(), nullptr, &attributes, argv, environ);
         ::posix_spawnattr_destroy(&attributes);
-        if (spawned != 0) return false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMs_);
+        if (spawned != 0)
+            return false;
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMs_);
         for (;;) {
             int status = 0;
             const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-            if (ended == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-            if (ended < 0) return false;
-            if (std::chrono::steady_clock::now() >= deadline) break;
+            if (ended == pid)
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (ended < 0)
+                return false;
+            if (std::chrono::steady_clock::now() >= deadline)
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         // Still running: it has found a program and waits for it. Its end is collected later,
@@ -61,7 +67,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DesktopOpener> makeXdgOpener(const std::filesystem::path& program, std::uint32_t patienceMs) {
+std::unique_ptr<DesktopOpener> makeXdgOpener(const std::filesystem::path& program,
+                                             std::uint32_t patienceMs) {
     return std::make_unique<XdgOpener>(program, patienceMs);
 }
 

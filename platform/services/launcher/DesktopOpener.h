@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform::services {
@@ -25,8 +25,8 @@ public:
 
 // xdg-open from the system's binary folder (or `program` in its place); openConfirmed waits
 // at most patienceMs for it. The caller owns the result.
-std::unique_ptr<DesktopOpener> makeXdgOpener(const std::filesystem::path& program = "/usr/bin/xdg-open",
-                                             std::uint32_t patienceMs = 5000);
+std::unique_ptr<DesktopOpener> makeXdgOpener(
+    const std::filesystem::path& program = "/usr/bin/xdg-open", std::uint32_t patienceMs = 5000);
 
 // Records what it was asked to open and reports `succeeds`, opening nothing.
 class DesktopOpenerDouble final : public DesktopOpener {

@@ -27,7 +27,8 @@ public:
     virtual bool requestConnection() = 0;
     // Waits until a connection is up, at most `limit`, polling keepGoing (false gives up).
     // True when one is up.
-    virtual bool waitForConnection(std::chrono::milliseconds limit, const std::function<bool()>& keepGoing) = 0;
+    virtual bool waitForConnection(std::chrono::milliseconds limit,
+                                   const std::function<bool()>& keepGoing) = 0;
 };
 
 // NetworkManager on the D-Bus system bus, or on the bus at busAddress when it is not empty

@@ -1,5 +1,5 @@
-#include "platform/services/network/Connectivity.h"
 #include "platform/services/GlibHandles.h"
+#include "platform/services/network/Connectivity.h"
 
 #include <gio/gio.h>
 
@@ -35,7 +35,8 @@ using glib::VariantUnref;
 
 class NetworkManagerConnectivity final : public Connectivity {
 public:
-    explicit NetworkManagerConnectivity(std::string busAddress) : busAddress_(std::move(busAddress)) {}
+    explicit NetworkManagerConnectivity(std::string busAddress)
+        : busAddress_(std::move(busAddress)) {}
 
     NetworkState state() override {
         GDBusConnection* bus = connection();
@@ -50,7 +51,8 @@ public:
             return NetworkState::Offline;
         }
         const guint32 metered = readProperty(bus, "Metered").value_or(0);
-        return metered == kMeteredYes || metered == kMeteredGuessYes ? NetworkState::Metered : NetworkState::Free;
+        return metered == kMeteredYes || metered == kMeteredGuessYes ? NetworkState::Metered
+                                                                     : NetworkState::Free;
     }
 
     bool requestConnection() override {

@@ -14,7 +14,8 @@ public:
     // Starts program with the arguments (argv[0] is the program's path) in the caller's
     // environment, without waiting for it (its end is collected in the background, so it
     // leaves no defunct child); false when it could not be started.
-    virtual bool start(const std::filesystem::path& program, const std::vector<std::string>& args) = 0;
+    virtual bool start(const std::filesystem::path& program,
+                       const std::vector<std::string>& args) = 0;
 };
 
 // posix_spawn; the started program gets its own session, so it outlives the terminal or the
@@ -31,7 +32,8 @@ public:
     std::vector<Start> starts;
     bool succeeds = true;
 
-    bool start(const std::filesystem::path& program, const std::vector<std::string>& args) override {
+    bool start(const std::filesystem::path& program,
+               const std::vector<std::string>& args) override {
         starts.push_back({program, args});
         return succeeds;
     }

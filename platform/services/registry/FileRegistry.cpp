@@ -4,14 +4,14 @@
 #include "platform/services/files/PrivateFolders.h"
 #include "platform/services/files/RegularFile.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
-#include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform::services {
@@ -30,7 +30,8 @@ class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
     ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -45,7 +46,8 @@ private:
 // the store's own files ('/', '%', NUL, a leading '.') are written as %XX. The empty name (a
 // key's default value) becomes "%", which no encoded name can be.
 std::string encodeComponent(std::string_view name) {
-    if (name.empty()) return "%";
+    if (name.empty())
+        return "%";
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (std::size_t i = 0; i < name.size(); ++i) {
@@ -67,8 +69,10 @@ fs::path keyFolder(const fs::path& home, std::string_view keyPath) {
     std::size_t start = 0;
     while (start <= keyPath.size()) {
         std::size_t end = keyPath.find('\\', start);
-        if (end == std::string_view::npos) end = keyPath.size();
-        if (end > start) folder /= encodeComponent(keyPath.substr(start, end - start));
+        if (end == std::string_view::npos)
+            end = keyPath.size();
+        if (end > start)
+            folder /= encodeComponent(keyPath.substr(start, end - start));
         start = end + 1;
     }
     return folder;
@@ -79,7 +83,8 @@ class FolderLock {
 public:
     FolderLock(const fs::path& folder, int operation)
         : fd_(openRegularFile(folder / kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW, 0600)) {
-        if (!fd_.valid()) return;
+        if (!fd_.valid())
+            return;
         int rc;
         do {
             rc = ::flock(fd_.get(), operation);
@@ -97,7 +102,8 @@ bool writeAll(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return false;
         }
         data.remove_prefix(static_cast<std::size_t>(n));
@@ -209,7 +215,8 @@ std::filesystem::path registryValueFile(const std::filesystem::path& configHome,
 
 std::filesystem::path defaultConfigHome() {
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return xdg;
+    if (xdg != nullptr && xdg[0] == '/')
+        return xdg;
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home != nullptr ? home : "") / ".config";
 }

@@ -28,7 +28,8 @@ public:
 
     // Creates the key when it is missing and replaces the value. False when it could not be
     // stored; the old value then stays whole.
-    virtual bool writeString(std::string_view keyPath, std::string_view name, std::string_view value) = 0;
+    virtual bool writeString(std::string_view keyPath, std::string_view name,
+                             std::string_view value) = 0;
 
     // Removes the value; true when it is gone afterwards (also when it never existed).
     virtual bool removeValue(std::string_view keyPath, std::string_view name) = 0;
@@ -60,10 +61,12 @@ public:
                                           std::size_t maxBytes) override {
         std::lock_guard lock(mutex_);
         auto it = values_.find(makeKey(keyPath, name));
-        if (it == values_.end() || it->second.size() > maxBytes) return std::nullopt;
+        if (it == values_.end() || it->second.size() > maxBytes)
+            return std::nullopt;
         return it->second;
     }
-    bool writeString(std::string_view keyPath, std::string_view name, std::string_view value) override {
+    bool writeString(std::string_view keyPath, std::string_view name,
+                     std::string_view value) override {
         std::lock_guard lock(mutex_);
         values_[makeKey(keyPath, name)] = std::string(value);
         return true;

@@ -1,5 +1,5 @@
-#include "platform/services/sms/SmsService.h"
 #include "platform/services/GlibHandles.h"
+#include "platform/services/sms/SmsService.h"
 
 #include <gio/gio.h>
 
@@ -20,8 +20,8 @@ constexpr std::size_t kMaxDigits = 20;
 using glib::CharFree;
 using glib::ErrorFree;
 using glib::ObjectUnref;
-using glib::VariantUnref;
 using glib::Variant;
+using glib::VariantUnref;
 
 std::unique_ptr<GDBusConnection, ObjectUnref> openBus(const std::string& busAddress) {
     GError* raw = nullptr;

@@ -174,7 +174,9 @@ TEST_F(ProgramWindow, WithoutAHomeTheProgramRefusesToRunWithAClearMessage) {
         GTEST_SKIP() << "running as a user without a password entry needs root";
     // A checkout in a private folder (root's home, mode 0700) keeps that user from the program.
     if (const int reach = ::fork(); reach == 0) {
-        ::_exit(::setgid(54321) == 0 && ::setuid(54321) == 0 && ::access(TRASA_PELORVANT, X_OK) == 0 ? 0 : 1);
+        ::_exit(::setgid(54321) == 0 && ::setuid(54321) == 0 && ::access(TRASA_PELORVANT, X_OK) == 0
+                    ? 0
+                    : 1);
     } else {
         int reachStatus = 0;
         ASSERT_EQ(::waitpid(reach, &reachStatus, 0), reach);

@@ -6,8 +6,8 @@
 #include "platform/testkit/PrivateXServer.h"
 #include "platform/testkit/XDisplayProbe.h"
 #include "platform/testkit/XTestInput.h"
-#include "tests/support/ChildProcess.h"
 #include "tests/app/program/ShownText.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +51,11 @@ protected:
     // A user who has answered the first start's questions; more "setup" lines may follow.
     void answeredBefore(const std::string& moreSetup = {}) {
         std::ofstream(data / "nastaveni.ini", std::ios::binary)
-            << "[setup]\r\n   isWizardFinished=1\r\n   wasgpsq=1\r\n" << moreSetup;
+            << "[setup]\r\n   isWizardFinished=1\r\n   wasgpsq=1\r\n"
+            << moreSetup;
     }
     std::unique_ptr<trasa::testing::ChildProcess> start(std::vector<std::string> args,
-                                                         std::vector<std::string> environment = {}) {
+                                                        std::vector<std::string> environment = {}) {
         if (std::ranges::none_of(
                 args, [](const std::string& a) { return a.starts_with("--profile="); })) {
             args.insert(args.begin(), "--profile=480x640");
@@ -82,9 +83,9 @@ protected:
         return window;
     }
     // Waits until what the window shows satisfies the condition; the last shot either way.
-    platform::draw::Bitmap shownWhen(unsigned long window,
-                                     const std::function<bool(const platform::draw::Bitmap&)>& condition,
-                                     std::chrono::milliseconds limit = kScreenPatience) {
+    platform::draw::Bitmap shownWhen(
+        unsigned long window, const std::function<bool(const platform::draw::Bitmap&)>& condition,
+        std::chrono::milliseconds limit = kScreenPatience) {
         platform::draw::Bitmap shown;
         trasa::testing::eventually(
             [&] {

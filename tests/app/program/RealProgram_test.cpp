@@ -2,11 +2,11 @@
 // its window's pixels, against the real services it talks to, each started for the test on a
 // private port or bus: gpsd (through gpsfake), ModemManager (python3-dbusmock),
 // evolution-data-server, and the update server on loopback.
+#include "tests/app/program/RealProgram.h"
 #include "app/program/tabs/TabColors.h"
 #include "platform/draw/Utf.h"
 #include "platform/services/http/LoopbackHttpServer.h"
 #include "tests/app/core/gps/GpsFakeDaemon.h"
-#include "tests/app/program/RealProgram.h"
 #include "tests/app/program/ShownText.h"
 #include "tests/platform/services/sms/MockModemManager.h"
 #include "tools/mkupdate/UpdateFolder.h"
@@ -73,7 +73,8 @@ bool sameForm(const Bitmap& a, const Bitmap& b) {
         return false;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            const bool clock = x >= kClock.left && x < kClock.right && y >= kClock.top && y < kClock.bottom;
+            const bool clock =
+                x >= kClock.left && x < kClock.right && y >= kClock.top && y < kClock.bottom;
             if (!clock && a.row(y)[x] != b.row(y)[x])
                 return false;
         }
@@ -96,8 +97,10 @@ constexpr platform::draw::Rect kTabRow{0, 0, 480, 40};
 // The active tab's header shows the title: in black on its light blue, or in white on its blue
 // while the header row holds the focus.
 bool tabTitled(const Bitmap& shown, std::u16string_view title) {
-    return testing::ShownText(title, platform::draw::rgb(0, 0, 0), kTabLightBlue).in(shown, kTabRow) ||
-           testing::ShownText(title, platform::draw::rgb(255, 255, 255), kTabBlue).in(shown, kTabRow);
+    return testing::ShownText(title, platform::draw::rgb(0, 0, 0), kTabLightBlue)
+               .in(shown, kTabRow) ||
+           testing::ShownText(title, platform::draw::rgb(255, 255, 255), kTabBlue)
+               .in(shown, kTabRow);
 }
 
 void stop(trasa::testing::ChildProcess& program) {
@@ -123,12 +126,12 @@ TEST_F(RealProgram, FromTheGpsdPositionTheSearchFindsConnectionsAndTheNavigation
     input.key("F1");  // "Najdi"
     const platform::draw::Rect rows = kLaterRows;
     const testing::ShownText nemocnice(u"Nemocnice BZ");
-    const Bitmap results = shownWhen(window, [&](const Bitmap& shown) {
-        return nemocnice.in(shown, rows);
-    });
+    const Bitmap results =
+        shownWhen(window, [&](const Bitmap& shown) { return nemocnice.in(shown, rows); });
     keep(results, "gps-results.png");
     ASSERT_TRUE(nemocnice.in(results, rows)) << "no results (see gps-results.png)";
-    EXPECT_FALSE(testing::ShownText(u"Nemocnice CZ").in(results, rows)) << "the finder finds only what is shown";
+    EXPECT_FALSE(testing::ShownText(u"Nemocnice CZ").in(results, rows))
+        << "the finder finds only what is shown";
     const platform::draw::Rect firstRow = selectedRow(results);
     const platform::draw::Color paper =
         platform::draw::colorOfPixel(results.row(firstRow.top + 4)[2]);
@@ -170,17 +173,19 @@ TEST_F(RealProgram, AFailedTicketShowsItsBoxAndTheFormIsDrawnAsBefore) {
     const testing::ShownText question(u"Opravdu chcete odeslat žádost o");
     const testing::ShownText failure(u"Modem SMS zprávu neodeslal.");
     input.tap(window, kThirdQuickX, kQuickY);
-    ASSERT_TRUE(choice.in(shownWhen(window, [&](const Bitmap& shown) { return choice.in(shown); })));
+    ASSERT_TRUE(
+        choice.in(shownWhen(window, [&](const Bitmap& shown) { return choice.in(shown); })));
     input.key("F1");  // "Ok": the first ticket
-    ASSERT_TRUE(question.in(shownWhen(window, [&](const Bitmap& shown) { return question.in(shown); })));
+    ASSERT_TRUE(
+        question.in(shownWhen(window, [&](const Bitmap& shown) { return question.in(shown); })));
     input.key("Return");  // "Ano": its price is confirmed
     const Bitmap failed = shownWhen(window, [&](const Bitmap& shown) { return failure.in(shown); });
     keep(failed, "ticket-failed.png");
     ASSERT_TRUE(failure.in(failed)) << "no failure box (see ticket-failed.png)";
     input.key("Return");  // "OK"
     // What is still to be drawn is drawn at once; the form is given a few seconds all the same.
-    const Bitmap after =
-        shownWhen(window, [&](const Bitmap& shown) { return sameForm(shown, before); }, 10s);
+    const Bitmap after = shownWhen(
+        window, [&](const Bitmap& shown) { return sameForm(shown, before); }, 10s);
     keep(after, "ticket-after.png");
     EXPECT_TRUE(sameForm(after, before)) << "see ticket-before.png and ticket-after.png";
     stop(*program);
@@ -198,7 +203,8 @@ struct EntryTimes {
 };
 
 std::u16string clockText(int hour, int minute) {
-    const std::string text = std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute);
+    const std::string text =
+        std::to_string(hour) + (minute < 10 ? ":0" : ":") + std::to_string(minute);
     return std::u16string(text.begin(), text.end());
 }
 
@@ -242,8 +248,9 @@ TEST_F(RealProgram, AConnectionLandsInTheCalendarWithTheTimesItsRowShows) {
     input.type("na vyhl");
     input.key("F1");  // "Najdi"
     const testing::ShownText destination(u"Na Vyhlídce");
-    ASSERT_TRUE(destination.in(shownWhen(window, [&](const Bitmap& shown) { return destination.in(shown, kLaterRows); }),
-                               kLaterRows))
+    ASSERT_TRUE(destination.in(
+        shownWhen(window, [&](const Bitmap& shown) { return destination.in(shown, kLaterRows); }),
+        kLaterRows))
         << "no results";
     // The list drawn whole, its first row selected, before the menu covers it.
     const Bitmap results = settled(window);
@@ -312,9 +319,11 @@ TEST_F(RealProgram, ASecondStartRaisesTheWindowAndItsUpdateInstallsTheNewerTimet
     // It waits 25 s before it hands over, as after a device event.
     auto second = start({"UpdateData"}, serverVariable);
     EXPECT_EQ(second->waitForExit(90s), 255) << "exit code -1: the running program took it";
-    EXPECT_TRUE(eventually([&] { return probe.viewableTopLevels().back() == window; }, testing::kScreenPatience))
+    EXPECT_TRUE(eventually([&] { return probe.viewableTopLevels().back() == window; },
+                           testing::kScreenPatience))
         << "the running window is above the cover";
-    EXPECT_TRUE(eventually([&] { return readText(data / "Kraj.jz") == newer; }, testing::kScreenPatience))
+    EXPECT_TRUE(
+        eventually([&] { return readText(data / "Kraj.jz") == newer; }, testing::kScreenPatience))
         << "the newer timetable did not install";
     // The program says so, and asks whether to restart with the new data.
     textShown(window, u"Datové soubory byly úspěšně");

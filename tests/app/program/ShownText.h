@@ -83,7 +83,8 @@ private:
         looks_.push_back(std::move(look));
     }
 
-    static std::optional<platform::draw::Point> found(const Look& look, const platform::draw::Bitmap& shot,
+    static std::optional<platform::draw::Point> found(const Look& look,
+                                                      const platform::draw::Bitmap& shot,
                                                       platform::draw::Rect area) {
         const int x0 = std::max(0, area.left);
         const int y0 = std::max(0, area.top);

@@ -16,11 +16,13 @@ inline std::int32_t loadFixtureSet(const EngineApi& api, const std::string& file
     const char* texts[] = {path.c_str()};
     std::int32_t lengths[] = {static_cast<std::int32_t>(path.size())};
     std::int32_t count = 0;
-    if (api.api_nactiHlavicky(texts, lengths, 1, &count) != ENGINE_OK || count < 1) return -1;
+    if (api.api_nactiHlavicky(texts, lengths, 1, &count) != ENGINE_OK || count < 1)
+        return -1;
     std::int32_t index = 0;
     std::int32_t failing = -1;
     std::int32_t set = -1;
-    if (api.api_nactiSestavuJizdnichRadu(&index, 1, &set, &failing, 0) != ENGINE_OK) return -1;
+    if (api.api_nactiSestavuJizdnichRadu(&index, 1, &set, &failing, 0) != ENGINE_OK)
+        return -1;
     return set;
 }
 
@@ -28,7 +30,8 @@ inline std::int32_t loadFixtureSet(const EngineApi& api, const std::string& file
 inline std::string profileTestName(const ::testing::TestParamInfo<const char*>& info) {
     std::string name = info.param;
     for (char& c : name) {
-        if (c == '-') c = '_';
+        if (c == '-')
+            c = '_';
     }
     return name;
 }

@@ -1,9 +1,9 @@
 // The back-key edit: the Back key deletes before the caret, the arrows hand the focus on, and
 // a tap-and-hold opens Copy / Paste / Cut while a short tap places the caret.
 
+#include "app/shell/BackKeyEdit.h"
 #include "ViewHost.h"
 #include "app/core/PrivateMessages.h"
-#include "app/shell/BackKeyEdit.h"
 
 #include "platform/controls/Clipboard.h"
 #include "platform/controls/ControlMessages.h"
@@ -45,8 +45,8 @@ protected:
         return {start, end};
     }
     void select(int start, int end) {
-        platform::sendMessage(edit.handle(), controls::EM_SETSEL, static_cast<std::uintptr_t>(start),
-                              end);
+        platform::sendMessage(edit.handle(), controls::EM_SETSEL,
+                              static_cast<std::uintptr_t>(start), end);
     }
     std::u16string text() const { return ui::getWindowText(edit.handle()); }
 

@@ -1,8 +1,8 @@
 // The focus order of a view and the pages of a tabbed form, on the headless backend.
 
+#include "app/shell/BaseView.h"
 #include "ViewHost.h"
 #include "app/core/PrivateMessages.h"
-#include "app/shell/BaseView.h"
 #include "app/shell/LayoutFlags.h"
 #include "app/shell/TabbedForm.h"
 
@@ -144,9 +144,9 @@ TEST(TabbedForm, PagesWithTabsLeaveRoomForTheTabRow) {
         const auto size = ui::screenSize();
         ASSERT_TRUE(form.createView(host.window(), Rect{0, 0, size.width, 200}, 5, true));
         ASSERT_NE(form.tabControl(), platform::kNullWindow);
-        EXPECT_EQ(platform::sendMessage(form.tabControl(), platform::controls::TCM_GETITEMCOUNT,
-                                        0, 0),
-                  3);
+        EXPECT_EQ(
+            platform::sendMessage(form.tabControl(), platform::controls::TCM_GETITEMCOUNT, 0, 0),
+            3);
         form.Layout(0, size.width, 200);
         Rect tab;
         platform::sendMessage(form.tabControl(), platform::controls::TCM_GETITEMRECT, 0,
@@ -178,8 +178,7 @@ TEST_F(TabbedFormTest, ShowPageShowsOnePageAndLeavesTheTabSelection) {
     EXPECT_FALSE(ui::isWindowVisible(form.pages[1]->handle()));
     EXPECT_TRUE(ui::isWindowVisible(form.pages[2]->handle()));
     EXPECT_EQ(ui::getFocus(), form.pages[2]->handle());
-    EXPECT_EQ(platform::sendMessage(form.tabControl(), platform::controls::TCM_GETCURSEL, 0, 0),
-              0);
+    EXPECT_EQ(platform::sendMessage(form.tabControl(), platform::controls::TCM_GETCURSEL, 0, 0), 0);
     form.showPage(7);  // no such page
     EXPECT_EQ(form.currentItem, 2);
 }

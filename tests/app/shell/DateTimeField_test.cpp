@@ -175,7 +175,8 @@ TEST_P(DateTimeFieldTest, CalendarNamesMonthsAndWeekdaysInTheRunningLanguage) {
         kit.pump();
         kit.key(ui::VK_RETURN);
         platform::controls::CalendarNames names;
-        platform::sendMessage(spin.field.calendar.calendar.handle(), platform::controls::MCM_GETNAMES, 0,
+        platform::sendMessage(spin.field.calendar.calendar.handle(),
+                              platform::controls::MCM_GETNAMES, 0,
                               reinterpret_cast<std::intptr_t>(&names));
         kit.key(ui::VK_ESCAPE);
         kit.pump();
@@ -185,7 +186,8 @@ TEST_P(DateTimeFieldTest, CalendarNamesMonthsAndWeekdaysInTheRunningLanguage) {
     EXPECT_EQ(czech.months[11], u"prosinec");
     EXPECT_EQ(czech.weekdays[3], u"\u010Ct");
 
-    static const platform::resources::data::StringEntry kSlovak[] = {{12211, u"december"}, {12223, u"\u0160t"}};
+    static const platform::resources::data::StringEntry kSlovak[] = {{12211, u"december"},
+                                                                     {12223, u"\u0160t"}};
     platform::resources::useStringTable(kSlovak, 2);
     const platform::controls::CalendarNames slovak = namesShown();
     platform::resources::useStringTable(nullptr, 0);

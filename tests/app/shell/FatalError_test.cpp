@@ -19,11 +19,13 @@ using platform::shell::MessageBoxRequest;
 class FatalErrorTest : public ::testing::Test {
 protected:
     FatalErrorTest() {
-        frame = platform::createWindow([this](platform::WindowHandle, std::uint32_t message, std::uintptr_t,
-                                              std::intptr_t) -> platform::MsgResult {
-            if (message == WM_APP_TERMINATE) ++terminations;
-            return 0;
-        });
+        frame =
+            platform::createWindow([this](platform::WindowHandle, std::uint32_t message,
+                                          std::uintptr_t, std::intptr_t) -> platform::MsgResult {
+                if (message == WM_APP_TERMINATE)
+                    ++terminations;
+                return 0;
+            });
         setMainFrameWindow(frame);
         platform::shell::startMessageBoxRelay();
         platform::shell::setMessageBoxAnswerer([this](const MessageBoxRequest& box) {
@@ -50,7 +52,8 @@ TEST_F(FatalErrorTest, OnTheInterfaceThreadTheBoxIsShownThenTheFrameShutsDownAtO
     ShowFatalError(u"Chyba při načítání knihovny Trasovnik.dll!", frame, true);
     EXPECT_EQ(terminations, 1) << "sent, so handled before the call returns";
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, u"Chyba při načítání knihovny Trasovnik.dll!\r\rProgram bude nyní ukončen.");
+    EXPECT_EQ(boxes[0].text,
+              u"Chyba při načítání knihovny Trasovnik.dll!\r\rProgram bude nyní ukončen.");
     EXPECT_EQ(boxes[0].caption, u"Chyba v programu");
     EXPECT_EQ(boxes[0].owner, frame);
 }
@@ -62,7 +65,8 @@ TEST_F(FatalErrorTest, WithoutEndingOnlyTheBoxIsShown) {
     EXPECT_EQ(terminations, 0);
 }
 
-TEST_F(FatalErrorTest, FromAWorkerTheBoxGoesThroughTheInterfaceThreadAndTheWorkerDoesNotWaitForTheShutDown) {
+TEST_F(FatalErrorTest,
+       FromAWorkerTheBoxGoesThroughTheInterfaceThreadAndTheWorkerDoesNotWaitForTheShutDown) {
     std::atomic<bool> workerDone = false;
     std::atomic<platform::ThreadId> worker = 0;
     std::thread thread([&] {

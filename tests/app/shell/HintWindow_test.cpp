@@ -2,9 +2,9 @@
 // targets near the top and the bottom of the page.
 
 #include "app/shell/HintWindow.h"
+#include "ViewHost.h"
 #include "app/shell/ImageNameRegistry.h"
 #include "app/shell/ShellSettings.h"
-#include "ViewHost.h"
 
 #include "platform/ui/WindowStyles.h"
 
@@ -84,10 +84,10 @@ TEST_F(HintTest, PlacementBesideTheTarget) {
         bool above;
     };
     const Case cases[] = {
-        {{20, 250, 120, 270}, -1, true},   // room above
-        {{20, 5, 120, 25}, -1, false},     // near the top: below
-        {{20, 250, 120, 270}, 1, false},   // asked for below
-        {{20, 5, 120, 25}, 0, true},       // asked for above (even off the page)
+        {{20, 250, 120, 270}, -1, true},  // room above
+        {{20, 5, 120, 25}, -1, false},    // near the top: below
+        {{20, 250, 120, 270}, 1, false},  // asked for below
+        {{20, 5, 120, 25}, 0, true},      // asked for above (even off the page)
     };
     for (const Case& c : cases) {
         const auto t = target(c.target);

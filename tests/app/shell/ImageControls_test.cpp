@@ -25,15 +25,29 @@ using platform::draw::Point;
 
 TEST(ImageNameRegistry, EveryNameLoadsItsBitmap) {
     registerImageNames();
-    const std::pair<const char16_t*, std::uint16_t> names[] = {
-        {u"infoC", 141},        {u"infoM", 159},        {u"infoMD", 160},
-        {u"infoO", 170},        {u"infoR", 171},        {u"infoF", 169},
-        {u"infoZ", 168},        {u"sipka", 142},        {u"sipkaS", 143},
-        {u"sipkaD", 144},       {u"logo", 191},         {u"tab_add_down", 148},
-        {u"tab_add_down_focused", 164},                 {u"tab_add_up", 147},
-        {u"tab_close_11", 269}, {u"tab_close_13", 270}, {u"tab_close_15", 271},
-        {u"tab_close_17", 272}, {u"tab_close_19", 273}, {u"tab_close_21", 274},
-        {u"tab_close_23", 275}, {u"tab_close_25", 276}, {u"tab_close_27", 268}};
+    const std::pair<const char16_t*, std::uint16_t> names[] = {{u"infoC", 141},
+                                                               {u"infoM", 159},
+                                                               {u"infoMD", 160},
+                                                               {u"infoO", 170},
+                                                               {u"infoR", 171},
+                                                               {u"infoF", 169},
+                                                               {u"infoZ", 168},
+                                                               {u"sipka", 142},
+                                                               {u"sipkaS", 143},
+                                                               {u"sipkaD", 144},
+                                                               {u"logo", 191},
+                                                               {u"tab_add_down", 148},
+                                                               {u"tab_add_down_focused", 164},
+                                                               {u"tab_add_up", 147},
+                                                               {u"tab_close_11", 269},
+                                                               {u"tab_close_13", 270},
+                                                               {u"tab_close_15", 271},
+                                                               {u"tab_close_17", 272},
+                                                               {u"tab_close_19", 273},
+                                                               {u"tab_close_21", 274},
+                                                               {u"tab_close_23", 275},
+                                                               {u"tab_close_25", 276},
+                                                               {u"tab_close_27", 268}};
     for (const auto& [name, id] : names) {
         EXPECT_EQ(imageIdForName(name), id);
         EXPECT_FALSE(loadNamedImage(name).empty());

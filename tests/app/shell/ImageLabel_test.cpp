@@ -1,9 +1,9 @@
 // The rich-text label as a window: scrolling by keys within the text, the tap message, the
 // scroll bar, very tall texts, and how one rich text looks on the small and the large screen.
 
+#include "app/shell/ImageLabel.h"
 #include "ViewHost.h"
 #include "app/core/PrivateMessages.h"
-#include "app/shell/ImageLabel.h"
 #include "app/shell/ImageNameRegistry.h"
 #include "tools/shelldemo/ShellDemoScreen.h"
 
@@ -117,8 +117,8 @@ TEST(ImageLabelPixels, ARichTextOnBothScreens) {
         label.SetText(shelldemo::richDemoText());
         kit.pump();
         std::string report;
-        const std::string golden = std::string(TRASA_SOURCE_DIR) +
-                                   "/tests/app/shell/golden/label_" + profile + ".png";
+        const std::string golden =
+            std::string(TRASA_SOURCE_DIR) + "/tests/app/shell/golden/label_" + profile + ".png";
         EXPECT_TRUE(platform::testkit::matchesGolden(kit.screenshot(), golden, 48, 400, &report))
             << profile << ": " << report;
     }

@@ -1,9 +1,9 @@
 // The message-box view opened from another view: Ok and Done return to the view and menu that
 // opened it, the focus goes back where asked, and a picked row reaches the control that asked.
 
+#include "app/shell/ImageMessageBoxView.h"
 #include "ViewHost.h"
 #include "app/core/PrivateMessages.h"
-#include "app/shell/ImageMessageBoxView.h"
 #include "app/shell/ImageNameRegistry.h"
 #include "app/shell/ShellWindowClass.h"
 #include "app/shell/ViewSwitcher.h"
@@ -62,9 +62,7 @@ protected:
         p.parent = host.window();
         asker = ui::createWindow(p, ui::defWindowProc);
     }
-    void command(std::uint32_t id) {
-        platform::sendMessage(view.handle(), ui::WM_COMMAND, id, 0);
-    }
+    void command(std::uint32_t id) { platform::sendMessage(view.handle(), ui::WM_COMMAND, id, 0); }
 
     platform::testkit::UiTestKit kit;
     testing::ViewHost host;

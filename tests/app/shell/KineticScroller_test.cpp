@@ -1,9 +1,9 @@
 // Finger scrolling of a list on the virtual clock: drags, flicks, the direction rule, the decay
 // and the ends of the list.
 
+#include "app/shell/KineticScroller.h"
 #include "ViewHost.h"
 #include "app/core/PrivateMessages.h"
-#include "app/shell/KineticScroller.h"
 #include "app/shell/ScrollList.h"
 
 #include "platform/testkit/MessageSpy.h"
@@ -120,8 +120,7 @@ TEST_F(KineticTest, ContentThatFitsDoesNotScroll) {
 
 TEST_F(KineticTest, TheScrollBarShowsAtTheRightEdge) {
     EXPECT_TRUE(list.scrollBarVisible());
-    EXPECT_EQ(platform::ui::getWindowRectInParent(list.scrollBar),
-              (Rect{200 - 13, 0, 200, 320}));
+    EXPECT_EQ(platform::ui::getWindowRectInParent(list.scrollBar), (Rect{200 - 13, 0, 200, 320}));
     EXPECT_EQ(list.clientRect.right, 200 - 13);
     // Positions outside the bar's range are refused.
     list.SetScrollPos(5000);

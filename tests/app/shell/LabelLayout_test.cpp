@@ -1,9 +1,9 @@
 // Parsing and wrapping of label markup with the synthetic fixed-width font (every character
 // half the font height wide), so that line breaks and heights are exact.
 
+#include "app/shell/LabelLayout.h"
 #include "app/shell/ImageNameRegistry.h"
 #include "app/shell/LabelImages.h"
-#include "app/shell/LabelLayout.h"
 #include "app/shell/ShellException.h"
 
 #include "platform/draw/Font.h"
@@ -42,7 +42,8 @@ protected:
         std::vector<std::string> out;
         for (const LabelRun& r : l.runs) {
             if (r.type == LabelRunType::Text) {
-                out.push_back(std::to_string(r.line) + ":" + std::string(r.text.begin(), r.text.end()));
+                out.push_back(std::to_string(r.line) + ":" +
+                              std::string(r.text.begin(), r.text.end()));
             }
         }
         return out;
@@ -150,20 +151,13 @@ TEST_F(LabelLayoutTest, MalformedMarkupIsShownAsWritten) {
         Texts lines;
     };
     const Case cases[] = {
-        {u"end <*", {"0:end <*"}},
-        {u"end #*", {"0:end #*"}},
-        {u"a #*infoC", {"0:a #*infoC"}},
-        {u"a #**# b", {"0:a #**# b"}},
-        {u"x<*b", {"0:x<*b"}},
-        {u"x<*b*", {"0:x<*b*"}},
-        {u"x<*20", {"0:x<*20"}},
-        {u"#", {"0:#"}},
-        {u"<", {"0:<"}},
+        {u"end <*", {"0:end <*"}},     {u"end #*", {"0:end #*"}}, {u"a #*infoC", {"0:a #*infoC"}},
+        {u"a #**# b", {"0:a #**# b"}}, {u"x<*b", {"0:x<*b"}},     {u"x<*b*", {"0:x<*b*"}},
+        {u"x<*20", {"0:x<*20"}},       {u"#", {"0:#"}},           {u"<", {"0:<"}},
         {u"a<b #c", {"0:a<b #c"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(texts(layOut(c.text, 200)), c.lines)
-            << std::string(c.text.begin(), c.text.end());
+        EXPECT_EQ(texts(layOut(c.text, 200)), c.lines) << std::string(c.text.begin(), c.text.end());
     }
 }
 
@@ -172,8 +166,11 @@ TEST_F(LabelLayoutTest, FontHeightsAreKeptDrawable) {
         const char16_t* text;
         int height;
     };
-    const Case cases[] = {{u"<*0*>x", 10},   {u"<*abc*>x", 10}, {u"<*500*>x", kLabelMaxFontHeight},
-                          {u"<*-5*>x", kLabelMinFontHeight}, {u"<*99999999999*>x", kLabelMaxFontHeight},
+    const Case cases[] = {{u"<*0*>x", 10},
+                          {u"<*abc*>x", 10},
+                          {u"<*500*>x", kLabelMaxFontHeight},
+                          {u"<*-5*>x", kLabelMinFontHeight},
+                          {u"<*99999999999*>x", kLabelMaxFontHeight},
                           {u"<*14*>x", 14}};
     for (const Case& c : cases) {
         const LabelLayout l = layOut(c.text, 200);

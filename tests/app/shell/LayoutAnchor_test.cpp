@@ -47,14 +47,10 @@ TEST(LayoutAnchor, SnapsNextToItsReference) {
     };
     // Reference (10, 10, 50, 40); own size 30 × 10 placed at (100, 100); gap 4.
     const Case cases[] = {
-        {kAnchorNone, {100, 100, 130, 110}},
-        {kAnchorLeftOf, {-24, 10, 6, 20}},
-        {kAnchorRightOfCentred, {54, 20, 84, 30}},
-        {kAnchorCentred, {100, 20, 130, 30}},
-        {kAnchorBelowIndented, {26, 44, 56, 54}},
-        {kAnchorBelow, {100, 44, 130, 54}},
-        {kAnchorSameTop, {100, 10, 130, 20}},
-        {7, {100, 100, 130, 110}},
+        {kAnchorNone, {100, 100, 130, 110}},       {kAnchorLeftOf, {-24, 10, 6, 20}},
+        {kAnchorRightOfCentred, {54, 20, 84, 30}}, {kAnchorCentred, {100, 20, 130, 30}},
+        {kAnchorBelowIndented, {26, 44, 56, 54}},  {kAnchorBelow, {100, 44, 130, 54}},
+        {kAnchorSameTop, {100, 10, 130, 20}},      {7, {100, 100, 130, 110}},
     };
     LayoutAnchor reference({10, 10, 50, 40});
     reference.place(0, 0, 100, 100, kOrientationPortrait);

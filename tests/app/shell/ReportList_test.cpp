@@ -1,8 +1,8 @@
 // The report list's rows, checked rows and focus hand-over, and switching scroll bars by style.
 
+#include "app/shell/ReportList.h"
 #include "ViewHost.h"
 #include "app/core/PrivateMessages.h"
-#include "app/shell/ReportList.h"
 #include "app/shell/ScrollBarStyle.h"
 
 #include "platform/controls/ListView.h"

@@ -18,8 +18,10 @@ TEST(ShellDemo, ScreensMatchTheirGoldenImages) {
         const char* profile;
         const char* screen;
     };
-    const Case cases[] = {{"240x320", "blocks"},        {"480x640", "blocks"},
-                          {"240x320-keypad", "blocks"}, {"240x320", "message"},
+    const Case cases[] = {{"240x320", "blocks"},
+                          {"480x640", "blocks"},
+                          {"240x320-keypad", "blocks"},
+                          {"240x320", "message"},
                           {"480x640", "list"}};
     for (const Case& c : cases) {
         platform::testkit::UiTestKit kit(c.profile, platform::testkit::Text::Real);

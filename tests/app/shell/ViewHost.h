@@ -29,8 +29,9 @@ public:
         p.rect = platform::draw::Rect{0, 0, size.width, size.height};
         auto seen = seen_;
         window_ = platform::ui::createWindow(
-            p, [seen](platform::WindowHandle h, std::uint32_t m, std::uintptr_t wp,
-                      std::intptr_t lp) -> platform::MsgResult {
+            p,
+            [seen](platform::WindowHandle h, std::uint32_t m, std::uintptr_t wp,
+                   std::intptr_t lp) -> platform::MsgResult {
                 if (m >= 0xBD1 && m <= 0x2232) {
                     seen->push_back({m, wp, lp});
                     return 0;

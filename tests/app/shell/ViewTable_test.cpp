@@ -11,9 +11,10 @@ TEST(ViewTable, MenusDifferOnTheKeypadOnlyForTheSearchFormAndTheDataView) {
         int touch;
         int keypad;
     };
-    const Case cases[] = {{4025, 128, 128}, {4026, 130, 130},   {4027, 131, 131},   {4028, 1053, 132},
-                          {4029, 150, 150}, {4033, 131, 131},   {4036, 1057, 1057}, {4040, 351, 352},
-                          {4041, 304, 304}, {4042, 1056, 1056}, {4045, 131, 131}};
+    const Case cases[] = {{4025, 128, 128},   {4026, 130, 130}, {4027, 131, 131},
+                          {4028, 1053, 132},  {4029, 150, 150}, {4033, 131, 131},
+                          {4036, 1057, 1057}, {4040, 351, 352}, {4041, 304, 304},
+                          {4042, 1056, 1056}, {4045, 131, 131}};
     for (const Case& c : cases) {
         const auto row = findViewRow(c.view);
         ASSERT_TRUE(row) << c.view;
@@ -24,7 +25,8 @@ TEST(ViewTable, MenusDifferOnTheKeypadOnlyForTheSearchFormAndTheDataView) {
 }
 
 TEST(ViewTable, TheOptionsWizardAndPopupMenuAreNoViewsOfTheTable) {
-    for (int id : {kViewOptions, kViewWizard, kChoicePopupMenuView, 4000}) EXPECT_FALSE(findViewRow(id)) << id;
+    for (int id : {kViewOptions, kViewWizard, kChoicePopupMenuView, 4000})
+        EXPECT_FALSE(findViewRow(id)) << id;
 }
 
 }  // namespace

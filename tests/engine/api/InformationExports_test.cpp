@@ -25,11 +25,17 @@ struct PriceCase {
 
 TEST(TicketPrice, EuroAndCrownTexts) {
     const PriceCase cases[] = {
-        {1250, 1, "12,50 EUR"}, {1205, 1, "12,05 EUR"}, {1200, 1, "12 EUR"},
-        {105, 1, "1,05 EUR"},   {200, 1, "2 EUR"},      {5, 1, "0,05 EUR"},
+        {1250, 1, "12,50 EUR"},
+        {1205, 1, "12,05 EUR"},
+        {1200, 1, "12 EUR"},
+        {105, 1, "1,05 EUR"},
+        {200, 1, "2 EUR"},
+        {5, 1, "0,05 EUR"},
         {-105, 1, "-1,05 EUR"},
         // Crown prices are hundredths too: 4550 reads 45,50 crowns, not 4550.
-        {4550, 0, "45,50 K\xE8"}, {3500, 2, "35 K\xE8"},   {5, 0, "0,05 K\xE8"},
+        {4550, 0, "45,50 K\xE8"},
+        {3500, 2, "35 K\xE8"},
+        {5, 0, "0,05 K\xE8"},
         {-2400, 0, "-24 K\xE8"},
     };
     for (const PriceCase& c : cases) {
@@ -182,9 +188,9 @@ struct MapPlacement {
 
     int32_t place(int32_t set, double& scale, const uint16_t* stops, const int32_t* timetables,
                   uint16_t fitStop, int32_t fitTimetable, int32_t width, int32_t height) {
-        return api_gpsGetMapActualCenter(set, 49.5, 15.5, &scale, stops, timetables, count,
-                                         fitStop, fitTimetable, width, height, &pixels, &names,
-                                         &lengths, &distances, &bearings, &allPlaced);
+        return api_gpsGetMapActualCenter(set, 49.5, 15.5, &scale, stops, timetables, count, fitStop,
+                                         fitTimetable, width, height, &pixels, &names, &lengths,
+                                         &distances, &bearings, &allPlaced);
     }
 };
 

@@ -35,7 +35,8 @@ void createEngine(const std::string& main, const std::string& temp) {
 
 TEST(IniExports, FailedFlushIsReportedAndKeepsTheValues) {
     // The store's folder does not exist, so nothing can be written there.
-    createEngine("/nonexistent-trasa-folder/nastaveni.ini", "/nonexistent-trasa-folder/nasTemp.dat");
+    createEngine("/nonexistent-trasa-folder/nastaveni.ini",
+                 "/nonexistent-trasa-folder/nasTemp.dat");
     ASSERT_EQ(api_IniWriteString("setup", 5, "jazyk", 5, "1", 1), ENGINE_OK);
     EXPECT_EQ(api_IniFlush(), ENGINE_ERROR);
     EXPECT_EQ(readValue("jazyk"), "1");
@@ -87,7 +88,8 @@ TEST(IniExports, AMainFileTooLargeToWriteBackIsKeptAsideAndNamed) {
     const std::string main = (folder / "nastaveni.ini").string();
     {
         std::ofstream out(main, std::ios::binary);
-        out << "[setup]\r\n   jazyk=1\r\n\r\n[big]\r\n   k=" << std::string(ENGINE_INI_MAX_BYTES, 'x') << "\r\n";
+        out << "[setup]\r\n   jazyk=1\r\n\r\n[big]\r\n   k="
+            << std::string(ENGINE_INI_MAX_BYTES, 'x') << "\r\n";
     }
     const auto setAside = [] {
         char* name = nullptr;

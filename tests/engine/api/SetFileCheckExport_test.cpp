@@ -142,7 +142,8 @@ TEST_F(FileCheckExport, FlippedBitsAreTheFilesFaultNeverTheEngines) {
         ASSERT_EQ(api_nactiHlavicky(&path, &length, 1, &entries), ENGINE_OK);
         int32_t index = -1;
         for (int32_t i = 0; i < entries; ++i) {
-            if (entryTexts(i).fileName == candidate_) index = i;
+            if (entryTexts(i).fileName == candidate_)
+                index = i;
         }
         if (index < 0) {
             // The header itself was refused: the file is no timetable to list.

@@ -110,7 +110,8 @@ public:
         return true;
     }
     bool keepAside(const std::string& source, const std::string& target) override {
-        if (files.contains(target)) return false;
+        if (files.contains(target))
+            return false;
         files[target] = files.at(source);
         return true;
     }

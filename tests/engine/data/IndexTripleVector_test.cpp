@@ -192,8 +192,8 @@ TEST(IndexTripleVector, FirstNamesCompareUnderCzechCollation) {
     } cases[] = {
         {"Z\xE1ti\x9A\xED", true, false},
         {"z\xC1TI\x8A\xCD", true, false},  // letter case does not count
-        {"Zatisi", false, false},           // diacritics do
-        {"Z\xE1ti\x9A", false, false},       // a prefix is not equal
+        {"Zatisi", false, false},          // diacritics do
+        {"Z\xE1ti\x9A", false, false},     // a prefix is not equal
         {"Most", false, false},
         {"ZAST\xC1VKY", false, true},
         {"zast\xE1vky", false, true},

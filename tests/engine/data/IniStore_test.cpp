@@ -217,7 +217,8 @@ TEST_F(IniStoreTest, ReadingStopsAtTheReadLimitOnALineBoundary) {
 // A settings file past the size limit: its first part holds the program's settings and some
 // favourites, then a section grown far beyond anything the program writes.
 std::string oversizedSettings() {
-    std::string text = "[setup]\r\n   language=1\r\n   fontHeight=14\r\n\r\n[city-oblibene]\r\n   delimiter=$\r\n";
+    std::string text =
+        "[setup]\r\n   language=1\r\n   fontHeight=14\r\n\r\n[city-oblibene]\r\n   delimiter=$\r\n";
     text += "   Muzeum$Zast\xE1vka=0\r\n\r\n[junk]\r\n";
     for (int i = 0; text.size() <= IniStore::kMaxTextBytes + 4096; ++i) {
         text += "k" + std::to_string(i) + "=" + std::string(40, 'v') + "\n";

@@ -81,8 +81,8 @@ TEST_F(CityPassages, FindPassageOfATripAtAPosition) {
     for (std::size_t stop = 0; stop < p.stopCount(); ++stop) {
         for (std::uint32_t i = 0; i < p.passageCount(stop); ++i) {
             EXPECT_EQ(p.findPassage(stop, p.tripAt(stop, i), p.positionAt(stop, i)), i);
-            EXPECT_EQ(p.findPassage(stop, p.tripAt(stop, i, kMirrored), p.positionAt(stop, i, kMirrored),
-                                    kMirrored),
+            EXPECT_EQ(p.findPassage(stop, p.tripAt(stop, i, kMirrored),
+                                    p.positionAt(stop, i, kMirrored), kMirrored),
                       i);
         }
     }

@@ -13,8 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/data/LoadObserver.h"
-#include "engine/data/TimetableFileReader.h"
 #include "engine/data/TimetableFile.h"
+#include "engine/data/TimetableFileReader.h"
 #include "tools/jzwriter/CompileContext.h"
 #include "tools/jzwriter/ContainerWriter.h"
 #include "tools/jzwriter/SectionCompilers.h"

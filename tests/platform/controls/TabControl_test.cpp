@@ -118,7 +118,7 @@ TEST_F(TabControlTest, InsertingAndDeletingKeepTheCurrentTab) {
 // Tabs wider together than the control share the row with two arrows at its right end (21 px
 // each): the tabs show in the 198 px before them and scroll so that the chosen one is whole.
 TEST_F(TabControlTest, AStripWiderThanTheControlScrollsToTheChosenTab) {
-    EXPECT_EQ(insert(u"Saturday and holidays", 3), 3);  // 138 wide, from 126 to 264
+    EXPECT_EQ(insert(u"Saturday and holidays", 3), 3);   // 138 wide, from 126 to 264
     EXPECT_EQ(itemRect(3), (Rect{126, 229, 264, 250}));  // cut off until chosen
     kit.tap(Point{205, 240});  // the left arrow, where the tab would lie without it: no choice
     EXPECT_EQ(cur(), 0);

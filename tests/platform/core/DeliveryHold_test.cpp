@@ -41,7 +41,8 @@ struct Recorder {
     WindowHandle makeOn(LoopThread& thread) {
         WindowHandle h = kNullWindow;
         thread.run([&] {
-            h = createWindow([this](WindowHandle, std::uint32_t msg, std::uintptr_t w, std::intptr_t) -> MsgResult {
+            h = createWindow([this](WindowHandle, std::uint32_t msg, std::uintptr_t w,
+                                    std::intptr_t) -> MsgResult {
                 {
                     const std::lock_guard lock(mutex);
                     seen.emplace_back(msg, w);
@@ -50,8 +51,10 @@ struct Recorder {
                     inBlock.set();
                     awaitOrDie(go, "go");
                 }
-                if (msg == kOther) other.set();
-                if (msg == kLast) last.set();
+                if (msg == kOther)
+                    other.set();
+                if (msg == kLast)
+                    last.set();
                 return static_cast<MsgResult>(w) + 1;
             });
         });

@@ -14,7 +14,8 @@ namespace platform::services::testing {
 // Starts a dbus-daemon held by `daemon` and gives its address; empty when it cannot start.
 inline std::string startPrivateBus(SpawnedChild& daemon) {
     int fds[2];
-    if (::pipe(fds) != 0) return {};
+    if (::pipe(fds) != 0)
+        return {};
     const bool started =
         daemon.start({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, {}, fds[1]);
     ::close(fds[1]);
@@ -26,9 +27,11 @@ inline std::string startPrivateBus(SpawnedChild& daemon) {
     std::size_t used = 0;
     while (used < sizeof(buffer) - 1) {
         const ssize_t n = ::read(fds[0], buffer + used, sizeof(buffer) - 1 - used);
-        if (n <= 0) break;
+        if (n <= 0)
+            break;
         used += static_cast<std::size_t>(n);
-        if (std::string_view(buffer, used).find('\n') != std::string_view::npos) break;
+        if (std::string_view(buffer, used).find('\n') != std::string_view::npos)
+            break;
     }
     ::close(fds[0]);
     std::string address(buffer, used);
@@ -44,7 +47,8 @@ inline GDBusConnection* connectToBus(const std::string& address) {
         static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
                                           G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
         nullptr, nullptr, &error);
-    if (error) g_error_free(error);
+    if (error)
+        g_error_free(error);
     return bus;
 }
 

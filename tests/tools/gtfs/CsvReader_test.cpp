@@ -99,10 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "t.txt: line 2: a field longer than 65536 bytes"},
                       // The limit counts the field's text, not its quotes; the line is the
                       // one the record starts on.
-                      CsvFault{"QuotedFieldOverTheLimit",
-                               "a\n\"\n" + std::string(gtfs2jz::CsvReader::kMaxFieldBytes, 'v') +
-                                   "\"\n",
-                               "t.txt: line 2: a field longer than 65536 bytes"}),
+                      CsvFault{
+                          "QuotedFieldOverTheLimit",
+                          "a\n\"\n" + std::string(gtfs2jz::CsvReader::kMaxFieldBytes, 'v') + "\"\n",
+                          "t.txt: line 2: a field longer than 65536 bytes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvReader, MissingFileIsAFeedError) {

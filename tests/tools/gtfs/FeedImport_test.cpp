@@ -166,8 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "stop_times.txt: the feed has no trips with stop times"},
         BadFeed{"EmptyFile", "routes.txt", "", "routes.txt: line 1: the file is empty"},
         BadFeed{"FolderInPlaceOfAFile", "stops.txt", "<folder>", "stops.txt: not a file"},
-        BadFeed{"ColumnNamedTwice", "stops.txt",
-                "stop_id,stop_name,stop_id\nSID,Jih,SID2\n",
+        BadFeed{"ColumnNamedTwice", "stops.txt", "stop_id,stop_name,stop_id\nSID,Jih,SID2\n",
                 "stops.txt: line 1: column stop_id named twice"},
         BadFeed{"FieldOverTheLimit", "stops.txt",
                 "stop_id,stop_name\nSID," + std::string(70000, 'S') + "\n",
@@ -176,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "route_id,route_short_name,route_type\nT1,1,4294967299\n",
                 "routes.txt: line 2: route_type: expected a whole number from 0 to 1799, got "
                 "\"4294967299\""},
-        BadFeed{"NegativeRouteType", "routes.txt", "route_id,route_short_name,route_type\nT1,1,-5\n",
+        BadFeed{"NegativeRouteType", "routes.txt",
+                "route_id,route_short_name,route_type\nT1,1,-5\n",
                 "routes.txt: line 2: route_type: expected a whole number from 0 to 1799, got "
                 "\"-5\""},
         BadFeed{"LocationTypeBeyond32Bits", "stops.txt",

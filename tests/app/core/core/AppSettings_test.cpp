@@ -1,7 +1,7 @@
 #include "app/core/AppSettings.h"
 
-#include "app/core/ActualizeValue.h"
 #include "CoreTestSupport.h"
+#include "app/core/ActualizeValue.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ protected:
     // Writes a "setup" section of the given lines, creates the engine anew and loads.
     void load(const DeviceFacts& device, const std::string& setupLines = "") {
         if (!setupLines.empty()) {
-            testing::writeFile(settings.dataFolder / "nastaveni.ini", "[setup]\r\n" + setupLines + "\r\n");
+            testing::writeFile(settings.dataFolder / "nastaveni.ini",
+                               "[setup]\r\n" + setupLines + "\r\n");
         }
         createEngine();
         settings.detectPlatform(device);
@@ -83,17 +84,24 @@ struct ClampCase {
 };
 
 int fieldValue(const AppSettings& s, const std::string& field) {
-    if (field == "downloadbuffer") return s.downloadbuffer;
-    if (field == "fontHeight") return s.fontHeight;
-    if (field == "language") return s.language;
-    if (field == "qb1") return s.qb1;
-    if (field == "qb2") return s.qb2;
-    if (field == "qb3") return s.qb3;
+    if (field == "downloadbuffer")
+        return s.downloadbuffer;
+    if (field == "fontHeight")
+        return s.fontHeight;
+    if (field == "language")
+        return s.language;
+    if (field == "qb1")
+        return s.qb1;
+    if (field == "qb2")
+        return s.qb2;
+    if (field == "qb3")
+        return s.qb3;
     ADD_FAILURE() << field;
     return 0;
 }
 
-class AppSettingsClampTest : public AppSettingsTest, public ::testing::WithParamInterface<ClampCase> {};
+class AppSettingsClampTest : public AppSettingsTest,
+                             public ::testing::WithParamInterface<ClampCase> {};
 
 TEST_P(AppSettingsClampTest, HandEditedValueIsKeptOrReplaced) {
     const ClampCase& c = GetParam();
@@ -109,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"downloadbuffer=1000000", false, "downloadbuffer", 1000000},
                       ClampCase{"downloadbuffer=-5", false, "downloadbuffer", 10000},
                       ClampCase{"downloadbuffer=lots", false, "downloadbuffer", 10000},
-                      ClampCase{"downloadbuffer=99999999999999999999", false, "downloadbuffer", 10000},
+                      ClampCase{"downloadbuffer=99999999999999999999", false, "downloadbuffer",
+                                10000},
                       ClampCase{"fontHeight=20", false, "fontHeight", 20},
                       ClampCase{"fontHeight=12", false, "fontHeight", 12},
                       ClampCase{"fontHeight=21", false, "fontHeight", 16},
@@ -124,10 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"language=1", false, "language", 1},
                       ClampCase{"language=2", false, "language", 0},
                       ClampCase{"language=-1", false, "language", 0},
-                      ClampCase{"qb1=9", false, "qb1", 9},
-                      ClampCase{"qb1=10", false, "qb1", 0},
-                      ClampCase{"qb2=-3", false, "qb2", 1},
-                      ClampCase{"qb3=x", false, "qb3", 0}));
+                      ClampCase{"qb1=9", false, "qb1", 9}, ClampCase{"qb1=10", false, "qb1", 0},
+                      ClampCase{"qb2=-3", false, "qb2", 1}, ClampCase{"qb3=x", false, "qb3", 0}));
 
 TEST_F(AppSettingsTest, SmartphoneAlwaysHasGsm) {
     load(smartphone(), "   isGSM=0\r\n");
@@ -142,9 +149,11 @@ TEST_F(AppSettingsTest, DefaultFontHeightFollowsTheDevice) {
         int expected;
     };
     for (const Row& row : {Row{pocketPc(), 16}, Row{pocketPc(192), 28}, Row{pocketPc(191), 16},
-                           Row{smartphone(240, 320), 18}, Row{smartphone(176, 220), 14}, Row{smartphone(251, 200), 18}}) {
+                           Row{smartphone(240, 320), 18}, Row{smartphone(176, 220), 14},
+                           Row{smartphone(251, 200), 18}}) {
         settings.detectPlatform(row.device);
-        EXPECT_EQ(settings.defaultFontHeight, row.expected) << row.device.platformType << " " << row.device.dpi;
+        EXPECT_EQ(settings.defaultFontHeight, row.expected)
+            << row.device.platformType << " " << row.device.dpi;
     }
     settings.detectPlatform(deviceFactsOf(*platform::ui::findDeviceProfile("240x320-keypad")));
     EXPECT_FALSE(settings.isNotSmartphone);
@@ -213,7 +222,8 @@ TEST_F(AppSettingsTest, ActualizeWithThreeOrFivePartsLeavesTheUpdaterFieldsZero)
     EXPECT_FALSE(settings.updaterStartsProgram);
     EXPECT_EQ(settings.updaterStamp, 50);
     EXPECT_EQ(settings.lastUpdateCheckDay, 6);
-    registry.writeString(kProgramRegistryKey, kActualizeValueName, std::string(600, 'x') + "|1|2|3");
+    registry.writeString(kProgramRegistryKey, kActualizeValueName,
+                         std::string(600, 'x') + "|1|2|3");
     settings.readActualize(registry);
     EXPECT_FALSE(settings.updaterEnabled);  // over-long counts as missing
 }

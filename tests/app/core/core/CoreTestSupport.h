@@ -19,8 +19,10 @@ namespace pelorvant::testing {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pelorvant-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "pelorvant-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            path_ = pattern;
     }
     ~TempFolder() {
         std::error_code ec;
@@ -67,7 +69,9 @@ public:
 class RecordingHooks final : public SystemHooks {
 public:
     void removeUpdaterRegistrations() override { calls.push_back("remove"); }
-    void installUpdater(bool enable) override { calls.push_back(enable ? "install on" : "install off"); }
+    void installUpdater(bool enable) override {
+        calls.push_back(enable ? "install on" : "install off");
+    }
     std::vector<std::string> calls;
 };
 

@@ -69,7 +69,8 @@ std::string timetableBytes(std::size_t size, char fill = 'x') {
 class DownloadTest : public ::testing::Test {
 protected:
     DownloadServices services() {
-        return DownloadServices{*http, connectivity, cancel, [this](const fs::path&) { return freeKilobytes; }};
+        return DownloadServices{*http, connectivity, cancel,
+                                [this](const fs::path&) { return freeKilobytes; }};
     }
     DownloadRequest request(const std::string& path) {
         DownloadRequest r;
@@ -110,25 +111,31 @@ TEST_P(DownloadAnswers, OnlyAWholeTwoHundredAnswerIsStored) {
     const DownloadResult result = fetch(c.route.status == 302 ? "/moved" : "/file");
     EXPECT_EQ(result.code, c.code) << c.what;
     EXPECT_EQ(fs::exists(folder.path() / "target.bin"), c.stored) << c.what;
-    if (c.stored) EXPECT_TRUE(readAll(folder.path() / "target.bin") == c.route.body) << c.what;
+    if (c.stored)
+        EXPECT_TRUE(readAll(folder.path() / "target.bin") == c.route.body) << c.what;
 }
 
 const std::string kBody(2500, 'b');
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, DownloadAnswers,
-    ::testing::Values(AnswerCase{"200 with a length", {.body = kBody}, 2500, true},
-                      AnswerCase{"200 without a length", {.body = kBody, .announceLength = false}, 2500, true},
-                      AnswerCase{"200 under one kilobyte", {.body = "tiny"}, 4, true},
-                      AnswerCase{"200 empty", {.body = ""}, 0, true},
-                      AnswerCase{"404", {.status = 404, .body = "missing"}, kDownloadNotFound, false},
-                      AnswerCase{"403 page", {.status = 403, .body = "forbidden"}, kDownloadServerError, false},
-                      AnswerCase{"500 page", {.status = 500, .body = "error"}, kDownloadServerError, false},
-                      AnswerCase{"body cut short", {.body = kBody, .cutAfter = 1200}, kDownloadCutShort, false},
-                      AnswerCase{"redirect to itself", {.status = 302, .redirectTo = "/file"}, kDownloadRedirectLoop,
-                                 false},
-                      AnswerCase{"redirect to a local file", {.status = 302, .redirectTo = "file:///etc/hostname"},
-                                 kDownloadBadRedirect, false}));
+    ::testing::Values(
+        AnswerCase{"200 with a length", {.body = kBody}, 2500, true},
+        AnswerCase{"200 without a length", {.body = kBody, .announceLength = false}, 2500, true},
+        AnswerCase{"200 under one kilobyte", {.body = "tiny"}, 4, true},
+        AnswerCase{"200 empty", {.body = ""}, 0, true},
+        AnswerCase{"404", {.status = 404, .body = "missing"}, kDownloadNotFound, false},
+        AnswerCase{"403 page", {.status = 403, .body = "forbidden"}, kDownloadServerError, false},
+        AnswerCase{"500 page", {.status = 500, .body = "error"}, kDownloadServerError, false},
+        AnswerCase{"body cut short", {.body = kBody, .cutAfter = 1200}, kDownloadCutShort, false},
+        AnswerCase{"redirect to itself",
+                   {.status = 302, .redirectTo = "/file"},
+                   kDownloadRedirectLoop,
+                   false},
+        AnswerCase{"redirect to a local file",
+                   {.status = 302, .redirectTo = "file:///etc/hostname"},
+                   kDownloadBadRedirect,
+                   false}));
 
 TEST_F(DownloadTest, RedirectIsFollowed) {
     server.setRoute("/file", {.body = kBody});
@@ -189,10 +196,12 @@ TEST_F(DownloadTest, NoAnswerDirectlyGoesThroughTheProxy) {
 }
 
 TEST_F(DownloadTest, CancelOnASlowBodyStopsWithinABlockAndRemovesThePartialFile) {
-    server.setRoute("/file", {.body = std::string(2000000, 'c'), .slowChunk = 1000,
+    server.setRoute("/file", {.body = std::string(2000000, 'c'),
+                              .slowChunk = 1000,
                               .slowPause = std::chrono::milliseconds(5)});
     std::thread canceller([&] {
-        while (reporter.progressReports == 0 && server.slowBytesSent() < 5000) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        while (reporter.progressReports == 0 && server.slowBytesSent() < 5000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         cancel = true;
     });
     const DownloadResult result = fetch("/file");
@@ -235,9 +244,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NetworkCase{"free connection", NetworkState::Free, true, false, 0, 4},
                       NetworkCase{"no NetworkManager", NetworkState::Unknown, true, false, 0, 4},
                       NetworkCase{"metered, Yes", NetworkState::Metered, true, true, 1, 4},
-                      NetworkCase{"metered, No", NetworkState::Metered, true, false, 1, kDownloadNoConnection},
-                      NetworkCase{"metered, started by the updater", NetworkState::Metered, false, true, 0,
+                      NetworkCase{"metered, No", NetworkState::Metered, true, false, 1,
                                   kDownloadNoConnection},
+                      NetworkCase{"metered, started by the updater", NetworkState::Metered, false,
+                                  true, 0, kDownloadNoConnection},
                       NetworkCase{"metered, started by the updater", NetworkState::Metered, false,
                                   true, 0, kDownloadNoConnection},
                       NetworkCase{"offline, Yes, nothing comes up", NetworkState::Offline, true,
@@ -275,7 +285,8 @@ TEST(ServerNames, ServerFolderFromDirOrFromTheUpdateAddress) {
     EXPECT_EQ(serverFolderAddress(u"file:///etc/", ""), "");
     EXPECT_EQ(serverFolderAddress(u"http://h/../etc/", ""), "");
     EXPECT_EQ(serverFolderAddress(u"http://h/a\r\nb", ""), "");
-    EXPECT_EQ(timetableAddress("http://h/d/", u"Brno m\u011Bsto"), "http://h/d/Brno%20m%C4%9Bsto.jz");
+    EXPECT_EQ(timetableAddress("http://h/d/", u"Brno m\u011Bsto"),
+              "http://h/d/Brno%20m%C4%9Bsto.jz");
 }
 
 // The download thread's work over several files.
@@ -351,7 +362,8 @@ struct FailureCase {
     std::int64_t code;
 };
 
-class DownloadJobFailures : public DownloadJobTest, public ::testing::WithParamInterface<FailureCase> {};
+class DownloadJobFailures : public DownloadJobTest,
+                            public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DownloadJobFailures, OldFileStaysWholeAndNothingIsLeftBehind) {
     const FailureCase& c = GetParam();
@@ -364,18 +376,22 @@ TEST_P(DownloadJobFailures, OldFileStaysWholeAndNothingIsLeftBehind) {
     EXPECT_EQ(run(j), c.code) << c.what;
     EXPECT_EQ(reporter.failed, u"brno") << c.what;
     EXPECT_EQ(readAll(installed), "old timetable") << c.what;
-    EXPECT_TRUE(fs::exists(j.downloadFolder / "first.jz")) << c.what;  // the first one stays installed
+    EXPECT_TRUE(fs::exists(j.downloadFolder / "first.jz"))
+        << c.what;  // the first one stays installed
     EXPECT_FALSE(fs::exists(j.downloadFolder / kTemporaryTimetableName)) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, DownloadJobFailures,
-    ::testing::Values(FailureCase{"404", {.status = 404, .body = "no"}, kDownloadNotFound},
-                      FailureCase{"500 page", {.status = 500, .body = "oops"}, kDownloadServerError},
-                      FailureCase{"not a timetable", {.body = "<html>login</html>"}, kDownloadBadFile},
-                      FailureCase{"no length announced", {.body = timetableBytes(1500), .announceLength = false},
-                                  kDownloadBadFile},
-                      FailureCase{"cut short", {.body = timetableBytes(5000), .cutAfter = 2500}, kDownloadCutShort}));
+    ::testing::Values(
+        FailureCase{"404", {.status = 404, .body = "no"}, kDownloadNotFound},
+        FailureCase{"500 page", {.status = 500, .body = "oops"}, kDownloadServerError},
+        FailureCase{"not a timetable", {.body = "<html>login</html>"}, kDownloadBadFile},
+        FailureCase{"no length announced",
+                    {.body = timetableBytes(1500), .announceLength = false},
+                    kDownloadBadFile},
+        FailureCase{
+            "cut short", {.body = timetableBytes(5000), .cutAfter = 2500}, kDownloadCutShort}));
 
 // The digest the update information gives decides before the engine's reader: a file of the
 // right length that the reader would take is still refused when one bit differs, a digest that
@@ -388,7 +404,8 @@ TEST_F(DownloadJobTest, TheOfferedDigestDecidesBeforeTheReader) {
     testing::writeFile(sample, served);
     const std::string digest = sha256Hex(*sha256OfFile(sample));
     std::string upper = digest;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const struct {
         const char* what;
         std::string body;

@@ -1,7 +1,7 @@
 #include "app/core/EngineBinding.h"
 
-#include "app/core/ExceptionExit.h"
 #include "app/core/EngineExportList.h"
+#include "app/core/ExceptionExit.h"
 
 #include <gtest/gtest.h>
 

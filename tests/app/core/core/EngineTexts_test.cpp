@@ -1,7 +1,7 @@
 #include "app/core/EngineTexts.h"
 
-#include "app/core/TimetableData.h"
 #include "CoreTestSupport.h"
+#include "app/core/TimetableData.h"
 #include "platform/resources/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,8 @@ class EngineTextsTest : public testing::RealEngineTest {
 protected:
     void SetUp() override {
         RealEngineTest::SetUp();
-        fs::copy_file(fs::path(TRASA_FIXTURE_DIR) / "app-kinds.jz", settings.dataFolder / "app-kinds.jz");
+        fs::copy_file(fs::path(TRASA_FIXTURE_DIR) / "app-kinds.jz",
+                      settings.dataFolder / "app-kinds.jz");
         TimetableData data(api(), settings, registry, notice);
         data.loadHeaders();
         std::int32_t index = 0;
@@ -30,7 +31,8 @@ protected:
 TEST_F(EngineTextsTest, NamesOfStopsKindsAndElements) {
     const EngineTexts texts(api());
     EXPECT_EQ(texts.getNazevZastavky(set, 0, 0), u"Divadlo");
-    EXPECT_EQ(texts.getNazevZastavky(set, 0, kGpsPositionStop), platform::resources::loadResString(425));
+    EXPECT_EQ(texts.getNazevZastavky(set, 0, kGpsPositionStop),
+              platform::resources::loadResString(425));
     EXPECT_EQ(texts.getZastavkaSPoznamkami(set, 0, kGpsPositionStop), u"akt. GPS pozice");
     EXPECT_EQ(texts.getZastavkaSPoznamkami(set, 0, 0), u"Divadlo");  // no note marks
     EXPECT_EQ(texts.getDruhKategorie(set, 0, 1), u"zast\u00E1vky");
@@ -44,7 +46,8 @@ TEST_F(EngineTextsTest, PassageNotesAreMarkAndTextJoined) {
     const std::u16string notes = u"x: jede p\u0159es obchvat, +: bezbari\u00E9rov\u00FD";
     EXPECT_EQ(texts.getPoznamkyPrujezdu(set, 0, 0, 1), notes);
     EXPECT_EQ(texts.getPoznamkyPrujezdu(set, 0, 0, 0), u"");
-    EXPECT_EQ(texts.getRadekZastavky(set, 0, 1, 0, 1, u" 6:03"), u"N\u00E1m\u011Bst\u00ED 6:03\r\t" + notes);
+    EXPECT_EQ(texts.getRadekZastavky(set, 0, 1, 0, 1, u" 6:03"),
+              u"N\u00E1m\u011Bst\u00ED 6:03\r\t" + notes);
     EXPECT_EQ(texts.getRadekZastavky(set, 0, 0, 0, 0, u" 6:00"), u"Divadlo 6:00");
 }
 

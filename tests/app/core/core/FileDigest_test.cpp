@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 // Published SHA-256 values: of "abc", of nothing, and of a million "a" (more than one block read).
 constexpr const char* kAbc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 constexpr const char* kEmpty = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
-constexpr const char* kMillionA = "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0";
+constexpr const char* kMillionA =
+    "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0";
 
 TEST(FileDigest, KnownValues) {
     testing::TempFolder folder;
@@ -53,10 +54,12 @@ TEST(FileDigest, VerdictOnAReceivedFile) {
         {"one digit short", abc, digest.substr(1), DigestVerdict::Malformed},
         {"one digit more", abc, digest + "a", DigestVerdict::Malformed},
         {"a letter that is no digit", abc, "g" + digest.substr(1), DigestVerdict::Malformed},
-        {"a blank inside", abc, digest.substr(0, 30) + " " + digest.substr(31), DigestVerdict::Malformed},
+        {"a blank inside", abc, digest.substr(0, 30) + " " + digest.substr(31),
+         DigestVerdict::Malformed},
         {"with a 0x prefix", abc, "0x" + digest.substr(2), DigestVerdict::Malformed},
         {"another algorithm's length", abc, digest.substr(0, 40), DigestVerdict::Malformed},
-        {"a malformed digest of a missing file", folder.path() / "missing.jz", "zz", DigestVerdict::Malformed},
+        {"a malformed digest of a missing file", folder.path() / "missing.jz", "zz",
+         DigestVerdict::Malformed},
         {"missing file", folder.path() / "missing.jz", digest, DigestVerdict::Unreadable},
         {"a folder", folder.path(), digest, DigestVerdict::Unreadable},
     };

@@ -37,21 +37,26 @@ INSTANTIATE_TEST_SUITE_P(
         IniCase{"LF line ends", "[tt]\nbrno=1\nzlin=2\n", "tt", "zlin", "2"},
         IniCase{"CR line ends", "[tt]\rbrno=1\rzlin=2\r", "tt", "zlin", "2"},
         IniCase{"mixed line ends", "[tt]\r\nbrno=1\nzlin=2\rjihlava=3", "tt", "jihlava", "3"},
-        IniCase{"last line without a line end keeps its last byte", "[tt]\r\nbrno=12", "tt", "brno", "12"},
+        IniCase{"last line without a line end keeps its last byte", "[tt]\r\nbrno=12", "tt", "brno",
+                "12"},
         IniCase{"a final CR", "[tt]\r\nbrno=12\r", "tt", "brno", "12"},
-        IniCase{"key before any section is ignored", "brno=1\r\n[tt]\r\nzlin=2\r\n", "tt", "brno", "-"},
+        IniCase{"key before any section is ignored", "brno=1\r\n[tt]\r\nzlin=2\r\n", "tt", "brno",
+                "-"},
         IniCase{"empty value is ignored", "[tt]\r\nbrno=\r\nbrno=5\r\n", "tt", "brno", "5"},
         IniCase{"empty key is ignored", "[tt]\r\n=5\r\n", "tt", "", "-"},
-        IniCase{"value keeps later equals signs", "[setup]\r\ndir=http://h/a?b=c\r\n", "setup", "dir", "http://h/a?b=c"},
+        IniCase{"value keeps later equals signs", "[setup]\r\ndir=http://h/a?b=c\r\n", "setup",
+                "dir", "http://h/a?b=c"},
         IniCase{"one-character name in brackets is no section", "[a]\r\nk=1\r\n", "a", "k", "-"},
         IniCase{"first section of a name that has pairs wins",
                 "[tt]\r\n[tt]\r\nk=1\r\n[tt]\r\nk=2\r\n", "tt", "k", "1"},
         IniCase{"first pair of a key wins", "[tt]\r\nk=1\r\nk=2\r\n", "tt", "k", "1"},
-        IniCase{"over-long line is kept whole", "[tt]\r\nk=" + kLongValue + "\r\nz=1\r\n", "tt", "z", "1"},
-        IniCase{"binary bytes do not stop the scan", std::string("[tt]\r\n\0\xff\x01=\x02\r\nk=7\r\n", 18), "tt",
-                "k", "7"},
+        IniCase{"over-long line is kept whole", "[tt]\r\nk=" + kLongValue + "\r\nz=1\r\n", "tt",
+                "z", "1"},
+        IniCase{"binary bytes do not stop the scan",
+                std::string("[tt]\r\n\0\xff\x01=\x02\r\nk=7\r\n", 18), "tt", "k", "7"},
         IniCase{"unclosed bracket is no section", "[tt\r\nk=1\r\n", "tt", "k", "-"},
-        IniCase{"Czech letters are lowered", "[\xC8R]\r\n\x8AKODA=1\r\n", "\xE8r", "\x9Akoda", "1"}));
+        IniCase{"Czech letters are lowered", "[\xC8R]\r\n\x8AKODA=1\r\n", "\xE8r", "\x9Akoda",
+                "1"}));
 
 TEST(IniText, OverLongValueIsReadWhole) {
     IniText ini("");
@@ -73,7 +78,8 @@ TEST(IniText, SectionsWithoutPairsAreNotKeptAndPairsStayInFileOrder) {
 
 TEST(IniText, IntegersAndTheirDefaults) {
     IniText ini("");
-    ini.parseBytes(0, "[setup]\r\nlast=42\r\nneg=-7\r\nword=abc\r\nhuge=99999999999\r\nlead=12 KB\r\n");
+    ini.parseBytes(
+        0, "[setup]\r\nlast=42\r\nneg=-7\r\nword=abc\r\nhuge=99999999999\r\nlead=12 KB\r\n");
     EXPECT_EQ(ini.getInt("setup", "last", -1), 42);
     EXPECT_EQ(ini.getInt("setup", "neg", 0), -7);
     EXPECT_EQ(ini.getInt("setup", "word", -1), -1);
@@ -91,7 +97,8 @@ TEST(IniText, FileThatCannotBeReadGivesDefaultsAndFileOneIsNotLookedUp) {
     EXPECT_TRUE(ini.sections(0).empty());
     EXPECT_EQ(ini.sections(1).size(), 1u);
     EXPECT_EQ(ini.getInt("setup", "last", -1), -1);
-    EXPECT_EQ(iniTextGetString(u"setup", u"version", u"nezn\u00E1m\u00E1", ini), u"nezn\u00E1m\u00E1");
+    EXPECT_EQ(iniTextGetString(u"setup", u"version", u"nezn\u00E1m\u00E1", ini),
+              u"nezn\u00E1m\u00E1");
 }
 
 // A FIFO in the update information's place reads as no file, at once.
@@ -106,7 +113,8 @@ TEST(IniText, AFifoIsNoFileAndNeverHoldsTheReader) {
 
 TEST(IniText, StringSideConvertsWindows1250) {
     testing::TempFolder folder;
-    testing::writeFile(folder.path() / "akt.ini", "[tt]\r\n\x8Eilina=2000\r\n[size]\r\n\x8Eilina=1234\r\n");
+    testing::writeFile(folder.path() / "akt.ini",
+                       "[tt]\r\n\x8Eilina=2000\r\n[size]\r\n\x8Eilina=1234\r\n");
     IniText ini(folder.path() / "akt.ini");
     ini.parseFile(0);
     std::vector<std::u16string> keys, values;

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sys/wait.h>
+#include <cstdio>
 
 namespace pelorvant {
 namespace {
@@ -27,7 +27,8 @@ protected:
     // The text of the top-level item (soft key) at `position` of menu `id`.
     static std::u16string softKey(std::uint32_t id, std::size_t position) {
         const auto* menu = platform::resources::findMenuTemplate(id);
-        if (menu == nullptr || menu->topLevel().size() <= position) return u"<none>";
+        if (menu == nullptr || menu->topLevel().size() <= position)
+            return u"<none>";
         return std::u16string(menu->topLevel()[position].text);
     }
 };
@@ -52,7 +53,8 @@ TEST_F(LanguageLibraryTest, SlovakLibraryReplacesTheMenus) {
     EXPECT_EQ(softKey(130, 0), u"Sp\u00E4\u0165");
     EXPECT_EQ(softKey(1057, 1), u"Zru\u0161i\u0165");
     // The same menus as the built-in ones, only worded in Slovak.
-    ASSERT_EQ(platform::resources::menuTemplates().size(), platform::resources::builtInMenuTemplates().size());
+    ASSERT_EQ(platform::resources::menuTemplates().size(),
+              platform::resources::builtInMenuTemplates().size());
 }
 
 TEST_F(LanguageLibraryTest, MissingLibraryKeepsTheBuiltInTextsSilently) {
@@ -118,13 +120,16 @@ struct ProgramRun {
 };
 
 ProgramRun runProgram(const fs::path& program, const fs::path& home) {
-    const std::string command = "XDG_DATA_HOME='" + (home / "share").string() + "' XDG_CONFIG_HOME='" +
-                                (home / "config").string() + "' '" + program.string() + "' 2>&1";
+    const std::string command = "XDG_DATA_HOME='" + (home / "share").string() +
+                                "' XDG_CONFIG_HOME='" + (home / "config").string() + "' '" +
+                                program.string() + "' 2>&1";
     ProgramRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
+    if (pipe == nullptr)
+        return run;
     char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        run.output += buffer;
     run.status = ::pclose(pipe);
     return run;
 }
@@ -145,7 +150,8 @@ TEST(CoreCheck, ProgramListsTheHeadersOfItsDataFolder) {
     const fs::path data = folder.path() / "share" / "pelorvant" / "data";
     fs::create_directories(data);
     fs::copy_file(fs::path(TRASA_FIXTURE_DIR) / "city_v40.jz", data / "city.jz");
-    const ProgramRun run = runProgram(fs::path(TRASA_PROGRAM_DIR) / "pelorvant_check", folder.path());
+    const ProgramRun run =
+        runProgram(fs::path(TRASA_PROGRAM_DIR) / "pelorvant_check", folder.path());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_NE(run.output.find("timetables: 1"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("MHD Horn\xC3\xAD Lhota 07"), std::string::npos) << run.output;

@@ -1,7 +1,7 @@
 #include "app/core/SetSearchParams.h"
 
-#include "app/core/TimetableData.h"
 #include "CoreTestSupport.h"
+#include "app/core/TimetableData.h"
 #include "platform/resources/StringTable.h"
 
 #include <gtest/gtest.h>
@@ -74,12 +74,14 @@ TEST_F(SearchParamsTest, FreshInstallationTakesAndWritesTheEngineValues) {
     EXPECT_EQ(record.loaded.bezppmh, 3);
     EXPECT_EQ(record.loaded.penzp, 4);
     EXPECT_EQ(record.loaded.maxpres, 2);
-    for (const char16_t* key : {u"stanpmh", u"maxpmh", u"minpmp", u"bezppmh", u"penzp", u"maxpres", u"smartListItems"}) {
+    for (const char16_t* key :
+         {u"stanpmh", u"maxpmh", u"minpmp", u"bezppmh", u"penzp", u"maxpres", u"smartListItems"}) {
         EXPECT_NE(stored(kCitySection, key), kMissing) << toUtf8(key);
     }
     EXPECT_EQ(stored(kCitySection, u"stanpmh"), 120);
     EXPECT_EQ(iniStore().readString(kCitySection, u"prvpres", u"none"), u"0");
-    EXPECT_EQ(iniStore().readString(kCitySection, u"Bus", u"none"), u"none");  // allowed kinds get no key
+    EXPECT_EQ(iniStore().readString(kCitySection, u"Bus", u"none"),
+              u"none");  // allowed kinds get no key
 }
 
 TEST_F(SearchParamsTest, EngineDefaultWindowFallsBackToTheSection08) {
@@ -102,9 +104,12 @@ struct StoredValue {
     std::int32_t value;
 };
 constexpr StoredValue kStoredValues[] = {
-    {u"stanpmh", &SearchValues::stanpmh, 180},  {u"maxpmh", &SearchValues::maxpmh, 400},
-    {u"minpmp", &SearchValues::minpmp, 2},      {u"bezppmh", &SearchValues::bezppmh, 5},
-    {u"penzp", &SearchValues::penzp, 7},        {u"maxpres", &SearchValues::maxpres, 3},
+    {u"stanpmh", &SearchValues::stanpmh, 180},
+    {u"maxpmh", &SearchValues::maxpmh, 400},
+    {u"minpmp", &SearchValues::minpmp, 2},
+    {u"bezppmh", &SearchValues::bezppmh, 5},
+    {u"penzp", &SearchValues::penzp, 7},
+    {u"maxpres", &SearchValues::maxpres, 3},
     {u"smartListItems", &SearchValues::smartListItems, 12},
 };
 
@@ -158,7 +163,8 @@ struct BadValueCase {
     std::int32_t maxpmh;
 };
 
-class SearchParamsBadValueTest : public SearchParamsTest, public ::testing::WithParamInterface<BadValueCase> {};
+class SearchParamsBadValueTest : public SearchParamsTest,
+                                 public ::testing::WithParamInterface<BadValueCase> {};
 
 // Whatever the file says, the engine gets values within its ranges and the section is written
 // back with what the engine took.
@@ -166,7 +172,8 @@ TEST_P(SearchParamsBadValueTest, ValuesOutOfRangeHealInEngineAndSection) {
     const BadValueCase& c = GetParam();
     loadSet("city_v40.jz");
     iniStore().writeString(kCitySection, c.key, c.text);
-    if (c.otherKey != nullptr) iniStore().writeString(kCitySection, c.otherKey, c.otherText);
+    if (c.otherKey != nullptr)
+        iniStore().writeString(kCitySection, c.otherKey, c.otherText);
     const SetSearchParams record = load();
     EXPECT_EQ(record.loaded.stanpmh, c.stanpmh);
     EXPECT_EQ(record.loaded.maxpmh, c.maxpmh);
@@ -190,7 +197,9 @@ TEST_F(SearchParamsTest, LineKindsAreSortedInCzechOrder) {
     EXPECT_EQ(record.lineKindNames,
               (std::vector<std::u16string>{u"Bus", u"Cyklo", u"\u010Clun", u"Tramvaj"}));
     EXPECT_EQ(record.items, (std::vector<std::int32_t>{2, 3, 1, 0}));
-    EXPECT_EQ(record.section, u"MHD Zelen\u00E1 Hora ?" u"?-setup");
+    EXPECT_EQ(record.section,
+              u"MHD Zelen\u00E1 Hora ?"
+              u"?-setup");
 }
 
 TEST_F(SearchParamsTest, SwitchedOffKindIsWrittenAndSwitchingOnRemovesTheKey) {

@@ -29,7 +29,8 @@ protected:
     }
     void writeOversizedSettings() {
         std::string text = "[setup]\r\n   language=1\r\n   fontHeight=17\r\n\r\n[grown]\r\n";
-        while (text.size() <= ENGINE_INI_MAX_BYTES) text += "   key" + std::to_string(text.size()) + "=value\r\n";
+        while (text.size() <= ENGINE_INI_MAX_BYTES)
+            text += "   key" + std::to_string(text.size()) + "=value\r\n";
         testing::writeFile(settings.dataFolder / "nastaveni.ini", text);
         original = text;
     }

@@ -38,7 +38,8 @@ TEST_P(EngineCreationTest, FailuresShowTheirTextAndEndTheProgram) {
     const auto library = EngineLibrary::open(TRASA_STUB_FULL_PATH);
     void* handle = ::dlopen(TRASA_STUB_FULL_PATH, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(handle, nullptr);
-    const auto arrange = reinterpret_cast<void (*)(std::int32_t, std::int32_t)>(::dlsym(handle, "stubArrangeCreation"));
+    const auto arrange = reinterpret_cast<void (*)(std::int32_t, std::int32_t)>(
+        ::dlsym(handle, "stubArrangeCreation"));
     arrange(c.status, c.versionStep);
     ::dlclose(handle);
 
@@ -59,12 +60,13 @@ TEST_P(EngineCreationTest, FailuresShowTheirTextAndEndTheProgram) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Statuses, EngineCreationTest,
-                         ::testing::Values(CreationCase{0, 1, 0}, CreationCase{-1, 1, 279}, CreationCase{-2, 1, 279},
-                                           CreationCase{-3, 1, 280}, CreationCase{-4, 1, 279},
-                                           CreationCase{-9, 1, 279},   // a status no engine should give
-                                           CreationCase{0, 0, 279},    // answers 1004: an older engine
-                                           CreationCase{0, 2, 279}));  // answers 1006: another interface
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, EngineCreationTest,
+    ::testing::Values(CreationCase{0, 1, 0}, CreationCase{-1, 1, 279}, CreationCase{-2, 1, 279},
+                      CreationCase{-3, 1, 280}, CreationCase{-4, 1, 279},
+                      CreationCase{-9, 1, 279},   // a status no engine should give
+                      CreationCase{0, 0, 279},    // answers 1004: an older engine
+                      CreationCase{0, 2, 279}));  // answers 1006: another interface
 
 class TimetableDataTest : public RealEngineTest {
 protected:
@@ -92,8 +94,9 @@ TEST_F(TimetableDataTest, ScanListsDataFolderThenStorageFoldersAndTheFirstNameWi
     testing::writeFile(cardB / "pelorvant" / "data" / "notes.txt", "not a timetable");
     copyFixture("st-city.jz", cardB / "pelorvant" / "data" / "stops.Jz");
     testing::writeFile(cardB / "pelorvant" / "data" / "temp.jz", "half a download");
-    registry.writeString(kProgramRegistryKey, "Path",
-                         "$" + cardA.string() + "$|relative/card|$" + cardB.string() + "$|/missing");
+    registry.writeString(
+        kProgramRegistryKey, "Path",
+        "$" + cardA.string() + "$|relative/card|$" + cardB.string() + "$|/missing");
     TimetableData data = makeData();
     data.loadHeaders();
 
@@ -103,13 +106,15 @@ TEST_F(TimetableDataTest, ScanListsDataFolderThenStorageFoldersAndTheFirstNameWi
     EXPECT_FALSE(fs::exists(cardB / "pelorvant" / "data" / "temp.jz"));
     ASSERT_EQ(data.headers().size(), 3u);
     std::vector<std::u16string> titles;
-    for (const auto& h : data.headers()) titles.push_back(h.title);
+    for (const auto& h : data.headers())
+        titles.push_back(h.title);
     EXPECT_NE(std::find(titles.begin(), titles.end(), u"MHD Horn\u00ED Lhota 07"), titles.end());
     EXPECT_NE(std::find(titles.begin(), titles.end(), u"MHD Zelen\u00E1 Hora"), titles.end());
     // Every folder lies on one disk, whose free space other processes change between the
     // looks: any folder that holds timetables may be chosen, never a missing one.
     EXPECT_THAT(settings.downloadFolder,
-                ::testing::AnyOf(settings.dataFolder, cardA / "pelorvant" / "data", cardB / "pelorvant" / "data"));
+                ::testing::AnyOf(settings.dataFolder, cardA / "pelorvant" / "data",
+                                 cardB / "pelorvant" / "data"));
     EXPECT_GT(settings.downloadFolderFree, 0);
 }
 
@@ -148,13 +153,16 @@ TEST_F(TimetableDataTest, FindHeaderByNameIgnoresCaseAndKeepsTheTitles) {
 class LoadedSetTest : public TimetableDataTest {
 protected:
     void loadSet(std::initializer_list<const char*> fixtures) {
-        for (const char* f : fixtures) copyFixture(f, settings.dataFolder / f);
+        for (const char* f : fixtures)
+            copyFixture(f, settings.dataFolder / f);
         data_ = std::make_unique<TimetableData>(api(), settings, registry, notice);
         data_->loadHeaders();
         std::vector<std::int32_t> all;
-        for (std::size_t i = 0; i < data_->headers().size(); ++i) all.push_back(static_cast<std::int32_t>(i));
+        for (std::size_t i = 0; i < data_->headers().size(); ++i)
+            all.push_back(static_cast<std::int32_t>(i));
         std::int32_t failing = -1;
-        ASSERT_EQ(api().api_nactiSestavuJizdnichRadu(all.data(), static_cast<std::int32_t>(all.size()), &set, &failing, 0),
+        ASSERT_EQ(api().api_nactiSestavuJizdnichRadu(
+                      all.data(), static_cast<std::int32_t>(all.size()), &set, &failing, 0),
                   ENGINE_OK);
         ASSERT_GE(set, 0);
     }
@@ -168,7 +176,8 @@ private:
 TEST_F(LoadedSetTest, SetNameAndQueries) {
     loadSet({"city_v40.jz"});
     EXPECT_EQ(data().getSetName(set), u"Horn\u00ED Lhota");
-    EXPECT_EQ(data().getSetTimetableNames(set), (std::vector<std::u16string>{u"MHD Horn\u00ED Lhota 07"}));
+    EXPECT_EQ(data().getSetTimetableNames(set),
+              (std::vector<std::u16string>{u"MHD Horn\u00ED Lhota 07"}));
     EXPECT_TRUE(data().setHasGpsPositions(set));
     ASSERT_NE(data().getSetHeader(set, 0), nullptr);
     EXPECT_EQ(data().getSetHeader(set, 1), nullptr);
@@ -182,7 +191,8 @@ TEST_F(LoadedSetTest, SetOfSeveralTimetablesIsNamedByInitials) {
     loadSet({"search-city.jz", "search-region.jz"});
     std::u16string expected;
     for (int n = 0; n < 2; ++n) {
-        if (n > 0) expected += u"+";
+        if (n > 0)
+            expected += u"+";
         expected += data().getSetHeader(set, n)->shortName().front();
     }
     EXPECT_EQ(data().getSetName(set), expected);
@@ -222,8 +232,10 @@ TEST_F(LoadedSetTest, FavouritesReportTheirErrorsWithTheirTexts) {
         for (std::int32_t element = 0; element < 12 && last == 0; ++element) {
             *triple = TrasaTriple{0, kind, element};
             const std::int32_t result = data().FavouriteAdd(set, place);
-            if (result == 0) ++added;
-            if (result > 0) last = result;  // -1: no such element in this kind
+            if (result == 0)
+                ++added;
+            if (result > 0)
+                last = result;  // -1: no such element in this kind
         }
     }
     EXPECT_EQ(added, 20);

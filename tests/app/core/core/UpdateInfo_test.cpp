@@ -27,8 +27,9 @@ protected:
 };
 
 TEST_F(UpdateInfoTest, UpdatesAreTheInstalledTimetablesOfferedNewer) {
-    write("[tt]\r\nbrno=2000\r\nZL\xCDN=2000\r\nOstrava=2100\r\nbad=12x\r\n[size]\r\nbrno=1234\r\n"
-          "[sha256]\r\nBRNO = 00ff \r\n[setup]\r\ndir=http://h/d/\r\n");
+    write(
+        "[tt]\r\nbrno=2000\r\nZL\xCDN=2000\r\nOstrava=2100\r\nbad=12x\r\n[size]\r\nbrno=1234\r\n"
+        "[sha256]\r\nBRNO = 00ff \r\n[setup]\r\ndir=http://h/d/\r\n");
     const UpdateOffer offer = listTimetableUpdates(file, installed, nullptr, dayText);
     ASSERT_EQ(offer.rows.size(), 1u);  // Zlín is not newer, Ostrava is not installed
     EXPECT_EQ(offer.rows[0].name, u"brno");

@@ -25,7 +25,8 @@ TEST(Cp1250, CzechOrderPutsCaronLettersAfterTheirBase) {
 }
 
 TEST(TextConversion, RoundTripsAndMarksWhatTheCodePageLacks) {
-    const std::u16string text = u"P\u0159\u00EDli\u0161 \u017Elu\u0165ou\u010Dk\u00FD k\u016F\u0148";
+    const std::u16string text =
+        u"P\u0159\u00EDli\u0161 \u017Elu\u0165ou\u010Dk\u00FD k\u016F\u0148";
     const std::string narrow = toNarrowString(text);
     EXPECT_EQ(narrow.size(), text.size());
     EXPECT_EQ(fromNarrowString(narrow), text);
@@ -119,18 +120,21 @@ TEST(FileUtils, FreeSpaceCountsBeyondTwoTebibytes) {
         std::int64_t kilobytes;
     };
     for (const Row& r : {Row{1, 4096, 4}, Row{3, 512, 1}, Row{0, 4096, 0}, Row{1000, 0, 0},
-                         Row{(1ull << 41) / 4096, 4096, 1ll << 31},            // 2 TiB
-                         Row{(5ull << 40) / 4096, 4096, 5ll << 30},            // 5 TiB
+                         Row{(1ull << 41) / 4096, 4096, 1ll << 31},  // 2 TiB
+                         Row{(5ull << 40) / 4096, 4096, 5ll << 30},  // 5 TiB
                          Row{~0ull, 65536, INT64_MAX}, Row{1ull << 20, ~0ull, INT64_MAX}}) {
-        EXPECT_EQ(freeKilobytes(r.blocks, r.blockSize), r.kilobytes) << r.blocks << " x " << r.blockSize;
+        EXPECT_EQ(freeKilobytes(r.blocks, r.blockSize), r.kilobytes)
+            << r.blocks << " x " << r.blockSize;
     }
 }
 
 TEST(FileUtils, TimetableFilesMatchTheExtensionInAnyCase) {
     testing::TempFolder folder;
-    for (const char* name : {"b.jz", "A.JZ", "c.Jz", "d.jzx", "e.txt", ".jz"}) testing::writeFile(folder.path() / name, "x");
+    for (const char* name : {"b.jz", "A.JZ", "c.Jz", "d.jzx", "e.txt", ".jz"})
+        testing::writeFile(folder.path() / name, "x");
     fs::create_directories(folder.path() / "dir.jz");
-    EXPECT_EQ(listFilesWithExtension(folder.path(), ".jz"), (std::vector<std::string>{"A.JZ", "b.jz", "c.Jz"}));
+    EXPECT_EQ(listFilesWithExtension(folder.path(), ".jz"),
+              (std::vector<std::string>{"A.JZ", "b.jz", "c.Jz"}));
     EXPECT_TRUE(listFilesWithExtension(folder.path() / "missing", ".jz").empty());
 }
 

@@ -33,8 +33,8 @@ namespace {
 using platform::services::CalendarResult;
 
 CalendarEntry sampleEntry() {
-    return trasa::testing::sampleCalendarEntry(u"Náměstí Míru - Radnice",
-                                               u"Bus 15\r\n7:20\tMasarykovo náměstí\r\n7:31\tRadnice");
+    return trasa::testing::sampleCalendarEntry(
+        u"Náměstí Míru - Radnice", u"Bus 15\r\n7:20\tMasarykovo náměstí\r\n7:31\tRadnice");
 }
 
 TEST(EvolutionCalendar, WithoutASessionBusNoServiceAnswers) {

@@ -100,8 +100,8 @@ public:
         // The zone the event's times name is known to the calendar.
         ICalTimezone* zone = nullptr;
         if (client != nullptr &&
-            e_cal_client_get_timezone_sync(E_CAL_CLIENT(client), pelorvant::kCalendarTimeZone, &zone, nullptr,
-                                           &error)) {
+            e_cal_client_get_timezone_sync(E_CAL_CLIENT(client), pelorvant::kCalendarTimeZone,
+                                           &zone, nullptr, &error)) {
             zoneKnown_ = zone != nullptr;
         }
         if (error)

@@ -16,8 +16,8 @@ STUB_EXPORT void stubArrangeCreation(std::int32_t status, std::int32_t versionSt
     gVersionStep = versionStep;
 }
 
-STUB_EXPORT std::int32_t api_vytvorJizdniRadyGlobal(const char*, std::int32_t, const char*, std::int32_t,
-                                                    std::int32_t* version) {
+STUB_EXPORT std::int32_t api_vytvorJizdniRadyGlobal(const char*, std::int32_t, const char*,
+                                                    std::int32_t, std::int32_t* version) {
     *version += gVersionStep;
     return gStatus;
 }

@@ -32,32 +32,37 @@ constexpr std::uint32_t WM_CLOSE = 0x0010;
 
 void note(const std::string& event) {
     const char* file = std::getenv("PROBE_RECORD");
-    if (file != nullptr) std::ofstream(file, std::ios::app) << ::getpid() << " " << event << "\n";
+    if (file != nullptr)
+        std::ofstream(file, std::ios::app) << ::getpid() << " " << event << "\n";
 }
 
 class ProbeSteps final : public testing::RecordingSteps {
 public:
     platform::WindowHandle createMainFrame() override {
-        frame = platform::createWindow([this](platform::WindowHandle window, std::uint32_t message, std::uintptr_t,
-                                              std::intptr_t) -> platform::MsgResult {
-            if (message == WM_APP_TERMINATE) shutDownProgram(*this);
-            if (message == WM_UPDATE_HANDOVER) {
-                note("handover");
-                handleUpdateHandOver(*this);
-            }
-            if (message == WM_CLOSE) {
-                platform::destroyWindow(window);
-                platform::postQuitMessage(0);
-            }
-            return 0;
-        });
+        frame =
+            platform::createWindow([this](platform::WindowHandle window, std::uint32_t message,
+                                          std::uintptr_t, std::intptr_t) -> platform::MsgResult {
+                if (message == WM_APP_TERMINATE)
+                    shutDownProgram(*this);
+                if (message == WM_UPDATE_HANDOVER) {
+                    note("handover");
+                    handleUpdateHandOver(*this);
+                }
+                if (message == WM_CLOSE) {
+                    platform::destroyWindow(window);
+                    platform::postQuitMessage(0);
+                }
+                return 0;
+            });
         return frame;
     }
     int runMessageLoop() override {
         note("running");
-        if (std::getenv("PROBE_RESTART") != nullptr) restart();
+        if (std::getenv("PROBE_RESTART") != nullptr)
+            restart();
         platform::Message message;
-        while (platform::getMessage(message)) platform::dispatchMessage(message);
+        while (platform::getMessage(message))
+            platform::dispatchMessage(message);
         return static_cast<int>(message.wParam);
     }
     void loadLanguageLibrary() override {
@@ -104,8 +109,8 @@ int main(int argc, char** argv) {
     note("start " + commandLine);
     ProbeSteps steps;
     cPelorvantMain app(steps);
-    auto instance = platform::services::makeSingleInstance(platform::services::programOfSelf(),
-                                                           platform::services::defaultRuntimeFolder());
+    auto instance = platform::services::makeSingleInstance(
+        platform::services::programOfSelf(), platform::services::defaultRuntimeFolder());
     EntryServices services{*instance,
                            [](std::chrono::milliseconds ms) {
                                if (ms >= std::chrono::milliseconds(1000)) {

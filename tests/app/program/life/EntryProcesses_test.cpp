@@ -40,7 +40,8 @@ bool everyThreadStopped(pid_t pid) {
 class EntryProcesses : public ::testing::Test {
 protected:
     ~EntryProcesses() override {
-        for (pid_t pid : othersToKill) ::kill(pid, SIGKILL);
+        for (pid_t pid : othersToKill)
+            ::kill(pid, SIGKILL);
     }
 
     std::unique_ptr<ChildProcess> start(const std::string& word,
@@ -53,7 +54,8 @@ protected:
             extraEnvironment.push_back("XDG_RUNTIME_DIR=" + runtime.path().string());
         extraEnvironment.push_back("PROBE_RECORD=" + record.string());
         std::vector<std::string> args;
-        if (!word.empty()) args.push_back(word);
+        if (!word.empty())
+            args.push_back(word);
         return std::make_unique<ChildProcess>(TRASA_ENTRY_PROBE, args, extraEnvironment, ownGroup);
     }
     // The events one process recorded, in order.
@@ -63,13 +65,15 @@ protected:
         std::string line;
         const std::string prefix = std::to_string(pid) + " ";
         while (std::getline(lines, line)) {
-            if (line.starts_with(prefix)) events.push_back(line.substr(prefix.size()));
+            if (line.starts_with(prefix))
+                events.push_back(line.substr(prefix.size()));
         }
         return events;
     }
     bool recorded(pid_t pid, const std::string& event) {
         for (const std::string& e : eventsOf(pid)) {
-            if (e == event) return true;
+            if (e == event)
+                return true;
         }
         return false;
     }
@@ -167,8 +171,9 @@ TEST_F(EntryProcesses, ASecondStartBesideAStoppedInstanceGivesUpByItselfAndSaysS
     ASSERT_TRUE(eventually([&] { return everyThreadStopped(first->pid()); }));
     // Its standard error goes to a file.
     const std::filesystem::path errors = runtime / "errors";
-    ChildProcess second("/bin/sh", {"-c", "exec \"$0\" UpdateData 2>\"$1\"", TRASA_ENTRY_PROBE, errors.string()},
-                        {"XDG_RUNTIME_DIR=" + runtime.path().string(), "PROBE_RECORD=" + record.string()});
+    ChildProcess second(
+        "/bin/sh", {"-c", "exec \"$0\" UpdateData 2>\"$1\"", TRASA_ENTRY_PROBE, errors.string()},
+        {"XDG_RUNTIME_DIR=" + runtime.path().string(), "PROBE_RECORD=" + record.string()});
     // Its own bound is a few seconds (the entry's tests hold it to the clock); a loaded machine
     // may take much longer to start it, so only a hang fails here.
     const std::optional<int> code = second.waitForExit(std::chrono::seconds(90));
@@ -182,14 +187,17 @@ TEST_F(EntryProcesses, ASecondStartBesideAStoppedInstanceGivesUpByItselfAndSaysS
 // Without a runtime folder, and another user made the instance folder first in a cache folder
 // that everybody can write to: the two starts still meet, in the folder of the user's home.
 TEST_F(EntryProcesses, AnotherUserFirstInASharedCacheFolderDoesNotLetTwoStartsRun) {
-    if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a folder to another user needs root";
     TempFolder shared;
     TempFolder home;
-    std::filesystem::permissions(shared.path(), std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
+    std::filesystem::permissions(shared.path(),
+                                 std::filesystem::perms::all | std::filesystem::perms::sticky_bit);
     std::filesystem::create_directory(shared / "trasa-instance");
     ASSERT_EQ(::chown((shared / "trasa-instance").c_str(), 65534, 65534), 0);
-    const std::vector<std::string> environment{"XDG_RUNTIME_DIR=", "XDG_CACHE_HOME=" + shared.path().string(),
-                                               "HOME=" + home.path().string()};
+    const std::vector<std::string> environment{
+        "XDG_RUNTIME_DIR=", "XDG_CACHE_HOME=" + shared.path().string(),
+        "HOME=" + home.path().string()};
     auto first = start("", environment);
     ASSERT_TRUE(eventually([&] { return recorded(first->pid(), "running"); }));
     auto second = start("", environment);
@@ -204,7 +212,8 @@ TEST_F(EntryProcesses, SecondStartWithUpdateDataRaisesTheFirstAndHandsOver) {
     ASSERT_TRUE(eventually([&] { return recorded(first->pid(), "running"); }));
     auto second = start("UpdateData");
     EXPECT_EQ(second->waitForExit(), 255) << "exit code -1";
-    EXPECT_EQ(eventsOf(second->pid()), (std::vector<std::string>{"start UpdateData", "sleep 25000", "end -1"}));
+    EXPECT_EQ(eventsOf(second->pid()),
+              (std::vector<std::string>{"start UpdateData", "sleep 25000", "end -1"}));
     EXPECT_EQ(eventsOf(first->pid()),
               (std::vector<std::string>{"start ", "running", "raised", "handover", "update-check"}))
         << "the hand-over was handled before the second start ended";
@@ -237,7 +246,8 @@ TEST_F(EntryProcesses, RestartWaitsForTheOldProcessThenRuns) {
         std::istringstream lines(readText(record));
         std::string line;
         while (std::getline(lines, line)) {
-            if (line.ends_with(" running") && std::stoi(line) != first->pid()) restarted = std::stoi(line);
+            if (line.ends_with(" running") && std::stoi(line) != first->pid())
+                restarted = std::stoi(line);
         }
         return restarted != 0;
     }));
@@ -249,8 +259,10 @@ TEST_F(EntryProcesses, RestartWaitsForTheOldProcessThenRuns) {
     // The new process started while the old one still ran its last half second, and its
     // first look came before the old one had gone.
     const std::string all = readText(record);
-    EXPECT_LT(all.find(std::to_string(restarted) + " start restart"), all.find(std::to_string(first->pid()) + " exit"));
-    EXPECT_GT(all.find(std::to_string(restarted) + " running"), all.find(std::to_string(first->pid()) + " exit"));
+    EXPECT_LT(all.find(std::to_string(restarted) + " start restart"),
+              all.find(std::to_string(first->pid()) + " exit"));
+    EXPECT_GT(all.find(std::to_string(restarted) + " running"),
+              all.find(std::to_string(first->pid()) + " exit"));
 }
 
 }  // namespace

@@ -16,10 +16,11 @@ class PelorvantMainTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setStartedForUpdate(false);
-        platform::shell::setMessageBoxAnswerer([this](const platform::shell::MessageBoxRequest& box) {
-            boxes.push_back(box);
-            return 1;
-        });
+        platform::shell::setMessageBoxAnswerer(
+            [this](const platform::shell::MessageBoxRequest& box) {
+                boxes.push_back(box);
+                return 1;
+            });
     }
     void TearDown() override {
         platform::shell::setMessageBoxAnswerer({});
@@ -32,18 +33,20 @@ protected:
 };
 
 const std::vector<std::string> kStartUpToFrame{
-    "showWaitCursor",   "createSettings",      "storeProgramFolder", "detectPlatform",
-    "bindEngineLibrary", "createTimetableData", "registerImageNames", "loadLanguageLibrary",
+    "showWaitCursor",    "createSettings",          "storeProgramFolder", "detectPlatform",
+    "bindEngineLibrary", "createTimetableData",     "registerImageNames", "loadLanguageLibrary",
     "createGpsReceiver", "setFrameworkRegistryKey", "createMainFrame"};
 
-std::vector<std::string> followedBy(std::vector<std::string> first, const std::vector<std::string>& then) {
+std::vector<std::string> followedBy(std::vector<std::string> first,
+                                    const std::vector<std::string>& then) {
     first.insert(first.end(), then.begin(), then.end());
     return first;
 }
 
 TEST_F(PelorvantMainTest, StartUpRunsEveryStepInOrderAndShowsTheSetChoice) {
     ASSERT_TRUE(app.initInstance());
-    EXPECT_EQ(steps.calls, followedBy(kStartUpToFrame, {"showMainWindow", "isWizardFinished", "showTimetableSetChoice"}));
+    EXPECT_EQ(steps.calls, followedBy(kStartUpToFrame, {"showMainWindow", "isWizardFinished",
+                                                        "showTimetableSetChoice"}));
     EXPECT_EQ(mainFrameWindow(), steps.frame);
     EXPECT_TRUE(boxes.empty());
 }
@@ -52,12 +55,13 @@ TEST_F(PelorvantMainTest, FirstStartShowsTheWizardAndAStartForAnUpdateChecks) {
     steps.wizardFinished = false;
     setStartedForUpdate(true);
     ASSERT_TRUE(app.initInstance());
-    EXPECT_EQ(steps.calls,
-              followedBy(kStartUpToFrame, {"showMainWindow", "isWizardFinished", "showFirstRunWizard", "startUpdateCheck"}));
+    EXPECT_EQ(steps.calls, followedBy(kStartUpToFrame, {"showMainWindow", "isWizardFinished",
+                                                        "showFirstRunWizard", "startUpdateCheck"}));
 }
 
 TEST_F(PelorvantMainTest, ExceptionExitInAnyStartUpStepShowsTheFatalBoxAndFails) {
-    for (const char* failing : {"storeProgramFolder", "bindEngineLibrary", "createGpsReceiver", "createMainFrame"}) {
+    for (const char* failing :
+         {"storeProgramFolder", "bindEngineLibrary", "createGpsReceiver", "createMainFrame"}) {
         SCOPED_TRACE(failing);
         steps.calls.clear();
         boxes.clear();
@@ -65,7 +69,8 @@ TEST_F(PelorvantMainTest, ExceptionExitInAnyStartUpStepShowsTheFatalBoxAndFails)
         EXPECT_FALSE(app.initInstance());
         EXPECT_EQ(steps.calls.back(), failing) << "nothing runs after the failing step";
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text, u"Chyba při načítání knihovny Trasovnik.dll!\r\rProgram bude nyní ukončen.");
+        EXPECT_EQ(boxes[0].text,
+                  u"Chyba při načítání knihovny Trasovnik.dll!\r\rProgram bude nyní ukončen.");
         EXPECT_EQ(boxes[0].caption, u"Chyba v programu");
         EXPECT_EQ(boxes[0].type, platform::shell::MB_OK);
     }
@@ -89,16 +94,17 @@ TEST_F(PelorvantMainTest, AFrameThatCannotBeMadeFailsWithoutABox) {
 
 TEST_F(PelorvantMainTest, ShutDownRunsItsStepsInOrder) {
     shutDownProgram(steps);
-    EXPECT_EQ(steps.calls, (std::vector<std::string>{"stopGpsReceiver", "destroyTimetableData", "saveState", "flushIni",
-                                                     "closeMainWindow"}));
+    EXPECT_EQ(steps.calls, (std::vector<std::string>{"stopGpsReceiver", "destroyTimetableData",
+                                                     "saveState", "flushIni", "closeMainWindow"}));
 }
 
 TEST_F(PelorvantMainTest, ALoopThatEndsWithoutTheShutDownRunsItAfterwards) {
     ASSERT_TRUE(app.initInstance());
     steps.calls.clear();
     app.run();
-    EXPECT_EQ(steps.calls, (std::vector<std::string>{"runMessageLoop", "stopGpsReceiver", "destroyTimetableData",
-                                                     "saveState", "flushIni", "closeMainWindow"}));
+    EXPECT_EQ(steps.calls,
+              (std::vector<std::string>{"runMessageLoop", "stopGpsReceiver", "destroyTimetableData",
+                                        "saveState", "flushIni", "closeMainWindow"}));
 }
 
 TEST_F(PelorvantMainTest, AfterTheOrderlyShutDownTheLoopEndsWithNothingMore) {

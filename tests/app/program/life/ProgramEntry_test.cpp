@@ -147,7 +147,8 @@ TEST_F(ProgramEntryTest, PlainSecondStartOnlyRaisesTheRunningInstance) {
 
 TEST_F(ProgramEntryTest,
        AnInstanceThatHoldsTheClaimAndNeverAnswersIsAskedFiveTimesThenThisStartEnds) {
-    for (std::optional<std::string> title : {std::optional<std::string>{}, std::optional<std::string>{"Jiný program"}}) {
+    for (std::optional<std::string> title :
+         {std::optional<std::string>{}, std::optional<std::string>{"Jiný program"}}) {
         SCOPED_TRACE(title.value_or("no answer"));
         instance = SingleInstanceDouble{};
         instance.otherHoldsClaim = -1;
@@ -247,13 +248,15 @@ TEST_F(ProgramEntryTest, RestartGivesUpAfterThirtySecondsAndGoesOnWithTheSearch)
     instance.otherTitle = "Pelorvant";
     EXPECT_EQ(start("restart"), -1);
     ASSERT_GE(sleeps.size(), 600u);
-    EXPECT_EQ(std::vector<std::chrono::milliseconds>(sleeps.begin(), sleeps.begin() + 600), times(600, 50ms));
+    EXPECT_EQ(std::vector<std::chrono::milliseconds>(sleeps.begin(), sleeps.begin() + 600),
+              times(600, 50ms));
     EXPECT_EQ(sleeps.size(), 600u) << "the old instance answered: raised, and this start ends";
     EXPECT_EQ(instance.calls.back(), "raise");
 }
 
 TEST_F(ProgramEntryTest, CommandWordsAreComparedExactly) {
-    for (std::string_view line : {"Restart", "restart ", "ALLWAYS", "updatedata", "restart allways"}) {
+    for (std::string_view line :
+         {"Restart", "restart ", "ALLWAYS", "updatedata", "restart allways"}) {
         SCOPED_TRACE(line);
         sleeps.clear();
         instance = SingleInstanceDouble{};

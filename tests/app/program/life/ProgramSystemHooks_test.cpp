@@ -51,7 +51,8 @@ TEST(ProgramSystemHooks, InstallsTheUpdaterOfTheProgramFolderForTheUser) {
     EXPECT_TRUE(std::filesystem::exists(copy));
     auto registrations = platform::services::makeFileEventRegistrations(root / "config");
     EXPECT_EQ(registrations->list().size(), 3u);
-    for (const auto& r : registrations->list()) EXPECT_EQ(r.program, copy);
+    for (const auto& r : registrations->list())
+        EXPECT_EQ(r.program, copy);
 
     hooks.installUpdater(false);
     EXPECT_TRUE(registrations->list().empty());
@@ -62,7 +63,8 @@ TEST(ProgramSystemHooks, RemovesOnlyTheRegistrationsOfTheUpdaterInTheProgramFold
     UserFolders folders(root);
     auto registrations = platform::services::makeFileEventRegistrations(root / "config");
     registrations->add(root / "opt/obnovnik", platform::services::DeviceEvent::SerialCable);
-    registrations->add(root / "home/.local/bin/obnovnik", platform::services::DeviceEvent::SerialCable);
+    registrations->add(root / "home/.local/bin/obnovnik",
+                       platform::services::DeviceEvent::SerialCable);
     ProgramSystemHooks(root / "opt").removeUpdaterRegistrations();
     ASSERT_EQ(registrations->list().size(), 1u);
     EXPECT_EQ(registrations->list()[0].program, root / "home/.local/bin/obnovnik");

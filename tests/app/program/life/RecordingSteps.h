@@ -34,8 +34,10 @@ public:
     void setFrameworkRegistryKey() override { step("setFrameworkRegistryKey"); }
     platform::WindowHandle createMainFrame() override {
         step("createMainFrame");
-        if (!frameIsMade) return platform::kNullWindow;
-        if (frame == platform::kNullWindow) frame = platform::createWindow([](auto...) { return platform::MsgResult{0}; });
+        if (!frameIsMade)
+            return platform::kNullWindow;
+        if (frame == platform::kNullWindow)
+            frame = platform::createWindow([](auto...) { return platform::MsgResult{0}; });
         return frame;
     }
     void showMainWindow(platform::WindowHandle) override { step("showMainWindow"); }
@@ -56,8 +58,10 @@ public:
 private:
     void step(const std::string& name) {
         calls.push_back(name);
-        if (name == failingStep) throw ExceptionExit(kTextEngineLibraryMissing);
-        if (name == endingStep) throw StartUpEnded();
+        if (name == failingStep)
+            throw ExceptionExit(kTextEngineLibraryMissing);
+        if (name == endingStep)
+            throw StartUpEnded();
     }
 };
 

@@ -18,7 +18,8 @@ protected:
     UpdaterInstallTest() {
         std::filesystem::create_directories(places.programFolder);
         writeText(places.programFolder / "obnovnik", "#!updater build 2\n");
-        std::filesystem::permissions(places.programFolder / "obnovnik", std::filesystem::perms::owner_all);
+        std::filesystem::permissions(places.programFolder / "obnovnik",
+                                     std::filesystem::perms::owner_all);
     }
     TempFolder folder;
     UpdaterPlaces places{folder / "opt", folder / "home/.local/bin"};
@@ -27,7 +28,9 @@ protected:
     std::filesystem::path copy = places.userProgramFolder / "obnovnik";
 
     std::vector<EventRegistration> registeredCopy() {
-        return {{"AppRunAtRs232Detect", copy}, {"AppRunAfterSync", copy}, {"AppRunAfterRndisFnDetected", copy}};
+        return {{"AppRunAtRs232Detect", copy},
+                {"AppRunAfterSync", copy},
+                {"AppRunAfterRndisFnDetected", copy}};
     }
 };
 
@@ -72,7 +75,8 @@ TEST_F(UpdaterInstallTest, AnExistingCopyIsKeptAndRegistered) {
 }
 
 TEST_F(UpdaterInstallTest, DisablingOnlyRemovesTheRegistrationsOfBothPlaces) {
-    registrations->add(places.programFolder / "obnovnik", platform::services::DeviceEvent::SerialCable);
+    registrations->add(places.programFolder / "obnovnik",
+                       platform::services::DeviceEvent::SerialCable);
     registrations->add("/other/program", platform::services::DeviceEvent::UsbNetwork);
     ASSERT_TRUE(installUpdater(true, places, *registrations));
     ASSERT_TRUE(installUpdater(false, places, *registrations));
@@ -86,7 +90,8 @@ TEST_F(UpdaterInstallTest, AMissingUpdaterIsNotRegistered) {
     EXPECT_FALSE(installUpdater(true, places, *registrations));
     EXPECT_FALSE(std::filesystem::exists(copy));
     EXPECT_TRUE(registrations->list().empty());
-    EXPECT_TRUE(!std::filesystem::exists(places.userProgramFolder) || std::filesystem::is_empty(places.userProgramFolder));
+    EXPECT_TRUE(!std::filesystem::exists(places.userProgramFolder) ||
+                std::filesystem::is_empty(places.userProgramFolder));
 }
 
 }  // namespace

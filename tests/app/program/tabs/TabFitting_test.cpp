@@ -49,7 +49,8 @@ TEST(GrowHeaderWidths, GivesPixelsBackUpToTheNaturalWidths) {
 
 TEST(CloseImageSize, PicksTheLargestRegisteredImageNotAboveTheSize) {
     const std::pair<int, int> cases[] = {{12, 11}, {30, 27}, {9, 11}, {11, 11}, {21, 21}, {26, 25}};
-    for (const auto& [size, image] : cases) EXPECT_EQ(closeImageSize(size), image) << size;
+    for (const auto& [size, image] : cases)
+        EXPECT_EQ(closeImageSize(size), image) << size;
 }
 
 }  // namespace

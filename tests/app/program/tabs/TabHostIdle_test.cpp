@@ -40,7 +40,8 @@ TEST_F(TabHostIdleTest, ARenamedTabShortensItsTitleWhenTheRowIsFull) {
     EXPECT_LT(header.width, header.naturalWidth);
     ASSERT_FALSE(header.shownText.empty());
     EXPECT_EQ(header.shownText.back(), u'\u2026');
-    EXPECT_LE(host().nextTabX + host().addButtonSize, platform::ui::getClientRect(host().handle()).width());
+    EXPECT_LE(host().nextTabX + host().addButtonSize,
+              platform::ui::getClientRect(host().handle()).width());
 }
 
 }  // namespace

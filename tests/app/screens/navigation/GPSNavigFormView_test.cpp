@@ -27,9 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <thread>
 #include <cmath>
 #include <optional>
+#include <thread>
 
 namespace pelorvant::testing {
 namespace {
@@ -86,7 +86,9 @@ public:
 
 // Walking south-west from near Náměstí to Nádraží (49.5 N, 15.5 E).
 constexpr GeoPoint kTarget{49.5, 15.5};
-GeoPoint towards(double fraction) { return {49.503 - 0.003 * fraction, 15.504 - 0.004 * fraction}; }
+GeoPoint towards(double fraction) {
+    return {49.503 - 0.003 * fraction, 15.504 - 0.004 * fraction};
+}
 
 class NavigationViewTest : public RealEngineTest {
 protected:
@@ -107,7 +109,8 @@ protected:
         tab.emplace(context, Rect{0, 0, size.width, size.height});
         tab->set = set;
         view.emplace(context);
-        ASSERT_TRUE(view->createNavigationView(tab->handle(), Rect{0, 0, size.width, size.height}, 4045));
+        ASSERT_TRUE(
+            view->createNavigationView(tab->handle(), Rect{0, 0, size.width, size.height}, 4045));
         ui::showWindow(view->handle(), ui::SW_SHOW);
         view->receiver = &receiver;
         view->Layout(0, size.width, size.height);
@@ -123,9 +126,11 @@ protected:
         for (std::int32_t stop = 0; stop < 64; ++stop) {
             char* raw = nullptr;
             std::int32_t length = 0;
-            if (api().api_GetNazevZastavky(set, 0, stop, &raw, &length) != ENGINE_OK) break;
+            if (api().api_GetNazevZastavky(set, 0, stop, &raw, &length) != ENGINE_OK)
+                break;
             const EngineOwned<char> text(raw);
-            if (fromNarrowString(text.get(), length) == name) return stop;
+            if (fromNarrowString(text.get(), length) == name)
+                return stop;
         }
         return -1;
     }
@@ -166,14 +171,16 @@ TEST_F(NavigationViewTest, TheArrowAppearsOnlyOnceAHeadingIsKnown) {
     receiver.heading = 180;
     receiver.fix(*kit, towards(0.2));
     ASSERT_NE(view->arrow.angle(), kNoAngle);
-    // The stop lies to the south-west: seen from a walker heading south it is ahead, a little right.
+    // The stop lies to the south-west: seen from a walker heading south it is ahead, a little
+    // right.
     EXPECT_GT(view->arrow.angle(), 0);
     EXPECT_LT(view->arrow.angle(), 90);
 }
 
 TEST_F(NavigationViewTest, StandingStillKeepsOnePointAndRefitEmptiesTheTrack) {
     view->showStop(4026, 0, stopNamed(u"Nádraží"), 0);
-    for (int i = 0; i < 4; ++i) receiver.fix(*kit, towards(0.5));
+    for (int i = 0; i < 4; ++i)
+        receiver.fix(*kit, towards(0.5));
     EXPECT_EQ(view->map.track().count(), 1u);
     const double scale = view->map.scale();
     EXPECT_GT(scale, 0);
@@ -234,9 +241,10 @@ TEST_F(NavigationViewTest, TheReceiverGivingUpIsToldAndOkGoesBack) {
 
 // A scale the engine gives back as zero or below places nothing and is asked for again.
 double returnedScale = 0;
-std::int32_t brokenScale(std::int32_t, double, double, double* scale, const std::uint16_t*, const std::int32_t*,
-                         std::int32_t, std::uint16_t, std::int32_t, std::int32_t, std::int32_t, TrasaPixel** pixels,
-                         char*** names, std::int32_t** lengths, double** distances, double** bearings,
+std::int32_t brokenScale(std::int32_t, double, double, double* scale, const std::uint16_t*,
+                         const std::int32_t*, std::int32_t, std::uint16_t, std::int32_t,
+                         std::int32_t, std::int32_t, TrasaPixel** pixels, char*** names,
+                         std::int32_t** lengths, double** distances, double** bearings,
                          std::uint8_t* placed) {
     *scale = returnedScale;
     *pixels = static_cast<TrasaPixel*>(std::malloc(sizeof(TrasaPixel)));
@@ -345,7 +353,8 @@ TEST_F(NavigationOnReceiverTest, AReceiverThatCannotOpenIsReported) {
     EXPECT_TRUE(view->map.items().empty());
 }
 
-class NavigationShotsTest : public NavigationViewTest, public ::testing::WithParamInterface<const char*> {
+class NavigationShotsTest : public NavigationViewTest,
+                            public ::testing::WithParamInterface<const char*> {
 protected:
     const char* profile() const override { return GetParam(); }
 };
@@ -354,16 +363,21 @@ protected:
 TEST_P(NavigationShotsTest, TheViewMatchesItsGoldenImage) {
     view->showStop(4026, 0, stopNamed(u"Nádraží"), 0);
     receiver.heading = 200;
-    for (int step = 0; step < 6; ++step) receiver.fix(*kit, towards(step / 10.0));
+    for (int step = 0; step < 6; ++step)
+        receiver.fix(*kit, towards(step / 10.0));
     kit->pump();
     std::string name = GetParam();
-    if (const char* dir = std::getenv("TRASA_SHOT_DIR")) kit->saveScreenshot(std::string(dir) + "/nav" + name + ".png");
-    const std::string file = std::string(TRASA_SOURCE_DIR) + "/tests/app/screens/navigation/golden/navigation_" + name + ".png";
+    if (const char* dir = std::getenv("TRASA_SHOT_DIR"))
+        kit->saveScreenshot(std::string(dir) + "/nav" + name + ".png");
+    const std::string file = std::string(TRASA_SOURCE_DIR) +
+                             "/tests/app/screens/navigation/golden/navigation_" + name + ".png";
     std::string report;
-    EXPECT_TRUE(platform::testkit::matchesGolden(kit->screenshot(), file, 48, 400, &report)) << report;
+    EXPECT_TRUE(platform::testkit::matchesGolden(kit->screenshot(), file, 48, 400, &report))
+        << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, NavigationShotsTest, ::testing::Values("480x640", "240x320", "240x320-keypad"),
+INSTANTIATE_TEST_SUITE_P(Profiles, NavigationShotsTest,
+                         ::testing::Values("480x640", "240x320", "240x320-keypad"),
                          profileTestName);
 
 }  // namespace

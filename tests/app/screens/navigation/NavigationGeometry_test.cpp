@@ -57,13 +57,14 @@ TEST(NavigationGeometry, NamesStayInsideTheMap) {
         Point at;
     };
     const Case cases[] = {
-        {{10, 10}, {10, 15}},       // beside and below
-        {{180, 10}, {140, 15}},     // ends at the right edge
-        {{10, 95}, {10, 78}},       // ends 5 above when it would pass the bottom
-        {{-500, -500}, {0, 0}},     // an item far off the map keeps its name on it
+        {{10, 10}, {10, 15}},    // beside and below
+        {{180, 10}, {140, 15}},  // ends at the right edge
+        {{10, 95}, {10, 78}},    // ends 5 above when it would pass the bottom
+        {{-500, -500}, {0, 0}},  // an item far off the map keeps its name on it
         {{5000, 5000}, {140, 88}},
     };
-    for (const Case& c : cases) EXPECT_EQ(namePosition(c.item, text, client), c.at) << c.item.x << "," << c.item.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(namePosition(c.item, text, client), c.at) << c.item.x << "," << c.item.y;
     // A name wider than the map starts at its left edge.
     EXPECT_EQ(namePosition({50, 10}, {300, 12}, client).x, 0);
 }
@@ -71,10 +72,16 @@ TEST(NavigationGeometry, NamesStayInsideTheMap) {
 TEST(NavigationGeometry, DistanceTextsAndAngles) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const std::pair<double, std::u16string> texts[] = {
-        {-1, u"-"}, {-0.5, u"-"}, {0, u"0"}, {12.9, u"12"}, {1500, u"1500"}, {nan, u"-"},
+        {-1, u"-"},
+        {-0.5, u"-"},
+        {0, u"0"},
+        {12.9, u"12"},
+        {1500, u"1500"},
+        {nan, u"-"},
         {std::numeric_limits<double>::infinity(), u"-"},
     };
-    for (const auto& [metres, text] : texts) EXPECT_EQ(distanceText(metres), text) << metres;
+    for (const auto& [metres, text] : texts)
+        EXPECT_EQ(distanceText(metres), text) << metres;
     EXPECT_EQ(arrowAngle(90, 30), 60);
     EXPECT_EQ(arrowAngle(10.7, 350), -339);
     EXPECT_EQ(arrowAngle(90, kNoAngle), kNoAngle);
@@ -89,7 +96,8 @@ TEST(NavigationGeometry, TheLabelNamesTheTargetAndShowsItsNameAsWritten) {
 
 TEST(NavigationTrack, GrowsToFiftyThenDropsTheOldest) {
     NavigationTrack track;
-    for (int i = 0; i < 60; ++i) track.add({49.0 + i, 15.0}, {i, i});
+    for (int i = 0; i < 60; ++i)
+        track.add({49.0 + i, 15.0}, {i, i});
     ASSERT_EQ(track.count(), kTrackLength);
     EXPECT_EQ(track.points().front().pixel, (Point{10, 10}));
     EXPECT_EQ(track.points().back().pixel, (Point{59, 59}));

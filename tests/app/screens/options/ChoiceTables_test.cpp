@@ -57,7 +57,8 @@ TEST(ChoiceTablesTest, TheBlocksHaveTheirRowsAndValues) {
 TEST(ChoiceTablesTest, NumberRowsShowTheirOwnValue) {
     for (const auto& rows : {minimumTransferRows(), safeTransferRows(), transferPenaltyRows(),
                              connectionCountRows()}) {
-        for (const ChoiceRow& row : rows) EXPECT_EQ(rowText(row), decimalText(row.value)) << row.text;
+        for (const ChoiceRow& row : rows)
+            EXPECT_EQ(rowText(row), decimalText(row.value)) << row.text;
     }
 }
 

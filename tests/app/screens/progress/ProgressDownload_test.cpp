@@ -34,8 +34,8 @@ public:
     ~AskingView() override { destroy(); }
     std::vector<std::uintptr_t> results;
     const platform::ui::MessageMapBase& messageMap() const override {
-        static const auto map =
-            platform::ui::MessageMap<AskingView>().message(WM_UPDATECHECK_DONE, &AskingView::OnDone);
+        static const auto map = platform::ui::MessageMap<AskingView>().message(WM_UPDATECHECK_DONE,
+                                                                               &AskingView::OnDone);
         return map;
     }
 
@@ -52,7 +52,9 @@ protected:
         ProgressTest::SetUp();
         ::setenv(kUpdateServerVariable, server.url("/upd/").c_str(), 1);
         makeTab();
-        tab->progress.restart = [this](std::u16string_view question) { restarts.emplace_back(question); };
+        tab->progress.restart = [this](std::u16string_view question) {
+            restarts.emplace_back(question);
+        };
     }
     void TearDown() override {
         ::unsetenv(kUpdateServerVariable);
@@ -276,17 +278,26 @@ TEST_F(ProgressDownloadTest, TheCheckSaysWhatFailed) {
 // The box after a failure of the server, or of something it sent, says so in the user's words;
 // only a server that cannot be reached at all keeps the texts that point at the connection.
 constexpr std::u16string_view kServerFailed =
-    u"Server na po\u017Eadavek odpov\u011Bd\u011Bl chybou a soubor neposlal. Data v za\u0159\u00EDzen\u00ED z\u016Fstala beze zm\u011Bny. Zkuste to pros\u00EDm pozd\u011Bji znovu.";
+    u"Server na po\u017Eadavek odpov\u011Bd\u011Bl chybou a soubor neposlal. Data v "
+    u"za\u0159\u00EDzen\u00ED z\u016Fstala beze zm\u011Bny. Zkuste to pros\u00EDm pozd\u011Bji "
+    u"znovu.";
 constexpr std::u16string_view kRedirectLoop =
-    u"Server p\u0159esm\u011Brov\u00E1v\u00E1 po\u017Eadavek st\u00E1le dokola, a proto soubor nelze st\u00E1hnout. Data v za\u0159\u00EDzen\u00ED z\u016Fstala beze zm\u011Bny. Zkuste to pros\u00EDm pozd\u011Bji znovu.";
+    u"Server p\u0159esm\u011Brov\u00E1v\u00E1 po\u017Eadavek st\u00E1le dokola, a proto soubor "
+    u"nelze st\u00E1hnout. Data v za\u0159\u00EDzen\u00ED z\u016Fstala beze zm\u011Bny. Zkuste to "
+    u"pros\u00EDm pozd\u011Bji znovu.";
 constexpr std::u16string_view kBadRedirect =
-    u"Server p\u0159esm\u011Broval po\u017Eadavek na adresu, ze kter\u00E9 aplikace soubory nestahuje. Data v za\u0159\u00EDzen\u00ED z\u016Fstala beze zm\u011Bny.";
+    u"Server p\u0159esm\u011Broval po\u017Eadavek na adresu, ze kter\u00E9 aplikace soubory "
+    u"nestahuje. Data v za\u0159\u00EDzen\u00ED z\u016Fstala beze zm\u011Bny.";
 constexpr std::u16string_view kCutShort =
-    u"P\u0159enos souboru ze serveru skon\u010Dil d\u0159\u00EDve, ne\u017E soubor p\u0159i\u0161el cel\u00FD. Data v za\u0159\u00EDzen\u00ED z\u016Fstala beze zm\u011Bny. Zkuste to pros\u00EDm znovu.";
+    u"P\u0159enos souboru ze serveru skon\u010Dil d\u0159\u00EDve, ne\u017E soubor "
+    u"p\u0159i\u0161el cel\u00FD. Data v za\u0159\u00EDzen\u00ED z\u016Fstala beze zm\u011Bny. "
+    u"Zkuste to pros\u00EDm znovu.";
 constexpr std::u16string_view kNetworkDownload =
-    u"P\u0159i stahov\u00E1n\u00ED datov\u00FDch soubor\u016F do\u0161lo k chyb\u011B. Ujist\u011Bte se, \u017Ee je k dispozici p\u0159ipojen\u00ED k internetu a zkuste to znovu.";
+    u"P\u0159i stahov\u00E1n\u00ED datov\u00FDch soubor\u016F do\u0161lo k chyb\u011B. "
+    u"Ujist\u011Bte se, \u017Ee je k dispozici p\u0159ipojen\u00ED k internetu a zkuste to znovu.";
 constexpr std::u16string_view kNetworkCheck =
-    u"Nepoda\u0159ilo se st\u00E1hnout soubor s aktualizacemi. Ujist\u011Bte se, \u017Ee je k dispozici p\u0159ipojen\u00ED k internetu a zkuste to znovu.";
+    u"Nepoda\u0159ilo se st\u00E1hnout soubor s aktualizacemi. Ujist\u011Bte se, \u017Ee je k "
+    u"dispozici p\u0159ipojen\u00ED k internetu a zkuste to znovu.";
 
 struct ServerFailure {
     const char* what;
@@ -299,7 +310,9 @@ std::vector<ServerFailure> serverFailures(const std::string& path) {
         {"500", {.status = 500, .body = "<html>error</html>"}, kServerFailed},
         {"503", {.status = 503, .body = "busy"}, kServerFailed},
         {"redirect to itself", {.status = 302, .redirectTo = path}, kRedirectLoop},
-        {"redirect to a local file", {.status = 301, .redirectTo = "file:///etc/passwd"}, kBadRedirect},
+        {"redirect to a local file",
+         {.status = 301, .redirectTo = "file:///etc/passwd"},
+         kBadRedirect},
         {"body cut short", {.body = timetableBytes(5000), .cutAfter = 2500}, kCutShort},
     };
 }

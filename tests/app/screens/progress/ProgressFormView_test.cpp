@@ -36,21 +36,25 @@ struct FakeEngine {
 };
 FakeEngine fake;
 
-std::int32_t fakeLoad(const std::int32_t*, std::int32_t, std::int32_t* set, std::int32_t* failing, TrasaWindow) {
+std::int32_t fakeLoad(const std::int32_t*, std::int32_t, std::int32_t* set, std::int32_t* failing,
+                      TrasaWindow) {
     *set = fake.loadSet;
     *failing = fake.loadFailing;
     return fake.loadResult;
 }
 
-std::int32_t fakeChange(std::int32_t* set, const std::int32_t*, std::int32_t, std::int32_t* failing, TrasaWindow) {
+std::int32_t fakeChange(std::int32_t* set, const std::int32_t*, std::int32_t, std::int32_t* failing,
+                        TrasaWindow) {
     *set = fake.loadSet;
     *failing = fake.loadFailing;
     return fake.loadResult;
 }
 
-std::int32_t blockingLoad(const std::int32_t*, std::int32_t, std::int32_t* set, std::int32_t* failing, TrasaWindow) {
+std::int32_t blockingLoad(const std::int32_t*, std::int32_t, std::int32_t* set,
+                          std::int32_t* failing, TrasaWindow) {
     fake.loadRunning = true;
-    while (!fake.cancelled) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!fake.cancelled)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     *set = ENGINE_LOAD_CANCELLED;
     *failing = -1;
     return ENGINE_OK;
@@ -77,10 +81,12 @@ std::int32_t lateCancel() {
 }
 
 std::int32_t lateSearch(std::int32_t, std::int32_t, std::int32_t* result, TrasaWindow window) {
-    while (!late.cancelPressed) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!late.cancelPressed)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     late.cancelFlag = false;
     if (late.announcesStart) {
-        platform::sendMessage(static_cast<platform::WindowHandle>(window), WM_ENGINE_START, ENGINE_START_SEARCH, 0);
+        platform::sendMessage(static_cast<platform::WindowHandle>(window), WM_ENGINE_START,
+                              ENGINE_START_SEARCH, 0);
     }
     *result = late.cancelFlag ? ENGINE_SEARCH_CANCELLED : 3;
     return ENGINE_OK;
@@ -246,7 +252,8 @@ TEST_F(ProgressFormViewTest, CancellingALoadReturnsToTheChoiceWithoutAMessage) {
     fakeApi.api_CancelNacitani = fakeCancelLoad;
     makeTab();
     tab->progress.startLoading(loadJob({0}));
-    while (!fake.loadRunning) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!fake.loadRunning)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     kit.pump();
     EXPECT_FALSE(settings.idle);
     platform::sendMessage(tab->progress.handle(), platform::ui::WM_COMMAND, kCommandCancel, 0);
@@ -289,13 +296,13 @@ TEST_F(ProgressFormViewTest, SearchOutcomesShowTheirMessageAndReturn) {
         {kSearchEarlier, ENGINE_ERROR, 0, 279, 0, true},
     };
     fakeApi.api_HledejCestu = fakeSearch;
-    fakeApi.api_NastavZadaniHledani = [](std::int32_t, const TrasaTriple*, std::int32_t, double, double,
-                                         const TrasaTriple*, std::int32_t, double, double, const TrasaTriple*,
-                                         std::int32_t, std::int16_t, std::int16_t, std::uint8_t, std::uint8_t,
-                                         std::uint8_t* done) {
-        *done = 0;
-        return ENGINE_OK;
-    };
+    fakeApi.api_NastavZadaniHledani =
+        [](std::int32_t, const TrasaTriple*, std::int32_t, double, double, const TrasaTriple*,
+           std::int32_t, double, double, const TrasaTriple*, std::int32_t, std::int16_t,
+           std::int16_t, std::uint8_t, std::uint8_t, std::uint8_t* done) {
+            *done = 0;
+            return ENGINE_OK;
+        };
     fakeApi.api_NastavZadaniHledaniDalsi = fakeRequest;
     fakeApi.api_NastavZadaniHledaniPredchozi = fakeRequest;
     makeTab();
@@ -310,11 +317,13 @@ TEST_F(ProgressFormViewTest, SearchOutcomesShowTheirMessageAndReturn) {
         tab->progress.startSearch(searchJob(c.mode));
         waitIdle();
         ASSERT_EQ(boxes.size(), c.text ? 1u : 0u);
-        if (c.text) EXPECT_EQ(boxes[0], loadResString(c.text));
+        if (c.text)
+            EXPECT_EQ(boxes[0], loadResString(c.text));
         EXPECT_EQ(tab->views, c.view ? std::vector<int>{c.view} : std::vector<int>{});
         EXPECT_EQ(counter->terminations, c.ends ? 1 : 0);
-        EXPECT_EQ(tab->results, c.result >= 0 && c.status == ENGINE_OK ? std::vector<std::int32_t>{c.result}
-                                                                        : std::vector<std::int32_t>{});
+        EXPECT_EQ(tab->results, c.result >= 0 && c.status == ENGINE_OK
+                                    ? std::vector<std::int32_t>{c.result}
+                                    : std::vector<std::int32_t>{});
     }
 }
 
@@ -333,7 +342,8 @@ TEST_F(ProgressFormViewTest, AStornoPressedBeforeTheRunStartsStillReturnsSilentl
         tab->results.clear();
         boxes.clear();
         tab->progress.startSearch(searchJob(kSearchLater));
-        platform::sendMessage(tab->progress.handle(), platform::ui::WM_COMMAND, kCommandCancelSearch, 0);
+        platform::sendMessage(tab->progress.handle(), platform::ui::WM_COMMAND,
+                              kCommandCancelSearch, 0);
         late.cancelPressed = true;
         waitIdle();
         EXPECT_EQ(late.cancelFlag.load(), announces);
@@ -388,13 +398,15 @@ TEST_F(ProgressFormViewTest, ASearchStartedBeforeTheLastOnesEndWasHandledGoesOnW
     fake.searchResult = 2;
     makeTab();
     tab->progress.startSearch(searchJob(kSearchLater));
-    while (fake.searchCalls < 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (fake.searchCalls < 1)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // The first worker has reported its end by now; nothing of it was handled.
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     // A freeze would never end: the watchdog names it instead of a hanging test.
     std::atomic<bool> started{false};
     std::thread watchdog([&started] {
-        for (int i = 0; i < 20000 && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 20000 && !started; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         if (!started) {
             std::fprintf(stderr, "the interface thread waits for a worker that waits for it\n");
             std::abort();
@@ -422,7 +434,8 @@ TEST(ProgressTexts, DetailColumnsAndStatusTexts) {
     job.toName = u"Borek";
     const SearchDetails rows = searchDetails(job, 16);
     ASSERT_EQ(rows.left.size(), rows.right.size());
-    EXPECT_NE(rows.right[0].find(loadResString(425)), std::u16string::npos);  // From: the GPS position
+    EXPECT_NE(rows.right[0].find(loadResString(425)),
+              std::u16string::npos);  // From: the GPS position
     EXPECT_NE(rows.right[1].find(u"Borek"), std::u16string::npos);
 }
 
@@ -447,10 +460,12 @@ TEST_F(ProgressFormViewTest, EveryRowOfTheDetailsStartsAtTheSameHeightInBothColu
     // A narrow view: the values wrap onto several lines.
     platform::ui::moveWindow(tab->progress.handle(), 0, 0, 240, 280);
     tab->progress.Layout(0, 240, 280);
-    tab->progress.setDetailColumns({u"<*16*>Jízdní řád:", u"<*16*>\rPlatnost:", u"<*16*>\rVerze:"},
-                                   {u"<*16*><*b*>MHD Horní Lhota 07 a okolí", u"\r<*16*><*b*>1.12.2026 - 31.1.2027",
-                                    u"\r<*16*><*b*>verze 3"});
-    ASSERT_GT(topOf(tab->progress.state, u"okolí"), topOf(tab->progress.state, u"MHD"));  // the name wraps
+    tab->progress.setDetailColumns(
+        {u"<*16*>Jízdní řád:", u"<*16*>\rPlatnost:", u"<*16*>\rVerze:"},
+        {u"<*16*><*b*>MHD Horní Lhota 07 a okolí", u"\r<*16*><*b*>1.12.2026 - 31.1.2027",
+         u"\r<*16*><*b*>verze 3"});
+    ASSERT_GT(topOf(tab->progress.state, u"okolí"),
+              topOf(tab->progress.state, u"MHD"));  // the name wraps
     EXPECT_EQ(topOf(tab->progress.details, u"Platnost:"), topOf(tab->progress.state, u"1.12.2026"));
     EXPECT_EQ(topOf(tab->progress.details, u"Verze:"), topOf(tab->progress.state, u"verze"));
     // Unequal lists change nothing.

@@ -21,7 +21,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <thread>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,9 +30,10 @@ namespace pelorvant::testing {
 // The tab page as the progress view sees it: records what it is asked.
 class RecordingTab final : public platform::ui::WindowObject, public TabServices {
 public:
-    RecordingTab(ProgramContext& context, platform::WindowHandle frame) : frame(frame), progress(context) {
-        create(shellCreateParams(platform::ui::WS_CHILD | platform::ui::WS_VISIBLE, {0, 0, 480, 588},
-                                 frame, 1));
+    RecordingTab(ProgramContext& context, platform::WindowHandle frame)
+        : frame(frame), progress(context) {
+        create(shellCreateParams(platform::ui::WS_CHILD | platform::ui::WS_VISIBLE,
+                                 {0, 0, 480, 588}, frame, 1));
         progress.createProgressView(handle(), {0, 0, 480, 556});
     }
     ~RecordingTab() override { destroy(); }
@@ -57,12 +57,15 @@ public:
 // The main frame stand-in: it counts the shut-down requests.
 class CountingFrame final : public platform::ui::WindowObject {
 public:
-    CountingFrame() { create(shellCreateParams(platform::ui::WS_VISIBLE, {0, 0, 480, 640}, platform::kNullWindow, 0)); }
+    CountingFrame() {
+        create(shellCreateParams(platform::ui::WS_VISIBLE, {0, 0, 480, 640}, platform::kNullWindow,
+                                 0));
+    }
     ~CountingFrame() override { destroy(); }
     int terminations = 0;
     const platform::ui::MessageMapBase& messageMap() const override {
-        static const auto map =
-            platform::ui::MessageMap<CountingFrame>().message(WM_APP_TERMINATE, &CountingFrame::OnTerminate);
+        static const auto map = platform::ui::MessageMap<CountingFrame>().message(
+            WM_APP_TERMINATE, &CountingFrame::OnTerminate);
         return map;
     }
 

@@ -48,7 +48,8 @@ protected:
     std::vector<fs::path> files() const {
         std::vector<fs::path> out;
         std::error_code ec;
-        for (const auto& e : fs::directory_iterator(calendarFolder(), ec)) out.push_back(e.path());
+        for (const auto& e : fs::directory_iterator(calendarFolder(), ec))
+            out.push_back(e.path());
         return out;
     }
     fs::path folder;
@@ -71,7 +72,8 @@ TEST_F(CalendarTest, TheEntryGoesToTheCalendarWithItsFieldsZoneAndStamp) {
     ASSERT_NE(parsed, nullptr);
     icalcomponent* zone = icalcomponent_get_first_component(parsed, ICAL_VTIMEZONE_COMPONENT);
     ASSERT_NE(zone, nullptr);
-    EXPECT_STREQ(icalproperty_get_tzid(icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY)), "Europe/Prague");
+    EXPECT_STREQ(icalproperty_get_tzid(icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY)),
+                 "Europe/Prague");
     icalcomponent* event = icalcomponent_get_first_component(parsed, ICAL_VEVENT_COMPONENT);
     ASSERT_NE(event, nullptr);
     EXPECT_STREQ(icalcomponent_get_summary(event), "Náměstí Míru - \"U Lípy\" & spol.");
@@ -130,7 +132,8 @@ TEST(HelpPageTest, TheLanguageAddsItsCountryCode) {
 }
 
 TEST(StripDiacriticsTest, AccentedLettersBecomeTheirBaseLetters) {
-    EXPECT_EQ(stripDiacritics(u"Náměstí Míru, Žižkova ůl. Ťažká"), u"Namesti Miru, Zizkova ul. Tazka");
+    EXPECT_EQ(stripDiacritics(u"Náměstí Míru, Žižkova ůl. Ťažká"),
+              u"Namesti Miru, Zizkova ul. Tazka");
     EXPECT_EQ(stripDiacritics(u"A>B(7:05)"), u"A>B(7:05)");
     // The code page's own base letter of the sharp s, as the engine strips it.
     EXPECT_EQ(stripDiacritics(u"Stra\u00DFe"), u"StraBe");

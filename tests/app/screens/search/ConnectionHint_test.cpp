@@ -22,7 +22,8 @@ std::int32_t newText(const char* text, char** out, std::int32_t* length) {
     return ENGINE_OK;
 }
 
-std::int32_t newIndexes(std::initializer_list<std::int32_t> values, std::int32_t** out, std::int32_t* count) {
+std::int32_t newIndexes(std::initializer_list<std::int32_t> values, std::int32_t** out,
+                        std::int32_t* count) {
     *out = static_cast<std::int32_t*>(std::malloc(sizeof(std::int32_t) * (values.size() + 1)));
     std::copy(values.begin(), values.end(), *out);
     *count = static_cast<std::int32_t>(values.size());
@@ -35,35 +36,47 @@ constexpr std::uint32_t kPlainTrip = 8;
 // Stops 1 "Centrum", 2 "Nadrazi" (with note mark "x"), 3 "Skola"; notes 1 "jede pres Lhotu",
 // 2 "" (skipped), 3 "nizkopodlazni", 4 the mark "x" ("vytah"); trip 7 stops at position 2 with
 // note 4.
-std::int32_t fakeStopName(std::int32_t, std::int32_t, std::uint16_t stop, char** name, std::int32_t* length) {
+std::int32_t fakeStopName(std::int32_t, std::int32_t, std::uint16_t stop, char** name,
+                          std::int32_t* length) {
     static const char* const names[] = {"", "Centrum", "Nadrazi", "Skola"};
-    if (stop < 1 || stop > 3) return ENGINE_ERROR;
+    if (stop < 1 || stop > 3)
+        return ENGINE_ERROR;
     return newText(names[stop], name, length);
 }
-std::int32_t fakeStopNotes(std::int32_t, std::int32_t, std::int32_t stop, std::int32_t** notes, std::int32_t* count) {
-    if (stop == 2) return newIndexes({4}, notes, count);
+std::int32_t fakeStopNotes(std::int32_t, std::int32_t, std::int32_t stop, std::int32_t** notes,
+                           std::int32_t* count) {
+    if (stop == 2)
+        return newIndexes({4}, notes, count);
     return newIndexes({}, notes, count);
 }
-std::int32_t fakeTripNotes(std::int32_t, std::int32_t, std::int32_t trip, std::int32_t** notes, std::int32_t* count) {
-    if (trip == static_cast<std::int32_t>(kTripWithNotes)) return newIndexes({1, 2, 3}, notes, count);
+std::int32_t fakeTripNotes(std::int32_t, std::int32_t, std::int32_t trip, std::int32_t** notes,
+                           std::int32_t* count) {
+    if (trip == static_cast<std::int32_t>(kTripWithNotes))
+        return newIndexes({1, 2, 3}, notes, count);
     return newIndexes({}, notes, count);
 }
 std::int32_t fakePassageNotes(std::int32_t, std::int32_t, std::int32_t trip, std::int32_t position,
                               std::int32_t** notes, std::int32_t* count) {
-    if (trip == static_cast<std::int32_t>(kTripWithNotes) && position == 2) return newIndexes({4}, notes, count);
+    if (trip == static_cast<std::int32_t>(kTripWithNotes) && position == 2)
+        return newIndexes({4}, notes, count);
     return newIndexes({}, notes, count);
 }
-std::int32_t fakeNoteText(std::int32_t, std::int32_t, std::int32_t note, char** text, std::int32_t* length) {
+std::int32_t fakeNoteText(std::int32_t, std::int32_t, std::int32_t note, char** text,
+                          std::int32_t* length) {
     static const char* const texts[] = {"", "jede pres Lhotu", "", "nizkopodlazni", "vytah"};
-    if (note < 1 || note > 4) return ENGINE_ERROR;
+    if (note < 1 || note > 4)
+        return ENGINE_ERROR;
     return newText(texts[note], text, length);
 }
-std::int32_t fakeNoteMark(std::int32_t, std::int32_t, std::int32_t note, char** mark, std::int32_t* length) {
+std::int32_t fakeNoteMark(std::int32_t, std::int32_t, std::int32_t note, char** mark,
+                          std::int32_t* length) {
     return newText(note == 4 ? "x" : "OWNER", mark, length);
 }
 // Day numbers are the day of month of December 2026.
-std::int32_t fakeShortDenToDatum(std::int16_t dayNumber, std::uint8_t* day, std::uint8_t* month, std::int16_t* year) {
-    if (dayNumber < 1 || dayNumber > 31) return ENGINE_ERROR;
+std::int32_t fakeShortDenToDatum(std::int16_t dayNumber, std::uint8_t* day, std::uint8_t* month,
+                                 std::int16_t* year) {
+    if (dayNumber < 1 || dayNumber > 31)
+        return ENGINE_ERROR;
     *day = static_cast<std::uint8_t>(dayNumber);
     *month = 12;
     *year = 2026;
@@ -110,7 +123,9 @@ protected:
         row.items[2].stopIndex = 3;
     }
 
-    ItemHint hintOf(int item) const { return connectionItemHint(api, 0, kSearchDay, row, item, kFontHeight); }
+    ItemHint hintOf(int item) const {
+        return connectionItemHint(api, 0, kSearchDay, row, item, kFontHeight);
+    }
 
     char line[8] = "Bus 15";
     EngineApi api{};

@@ -39,8 +39,8 @@ struct Seen {
     std::intptr_t lParam;
 };
 
-constexpr int kNotedItem = 1;    // its trip has notes
-constexpr int kWalkItem = 2;     // no hint
+constexpr int kNotedItem = 1;  // its trip has notes
+constexpr int kWalkItem = 2;   // no hint
 
 class ConnectionListHintTest : public ::testing::Test {
 protected:
@@ -52,24 +52,28 @@ protected:
         const auto size = ui::screenSize();
         p.rect = Rect{0, 0, size.width, size.height};
         auto seen = seen_;
-        view = ui::createWindow(p, [seen](platform::WindowHandle h, std::uint32_t m, std::uintptr_t wp,
-                                          std::intptr_t lp) -> platform::MsgResult {
-            if (m == ui::WM_COMMAND || m == WM_RESULT_OPEN) {
-                seen->push_back({m, wp, lp});
-                return 0;
-            }
-            return ui::defWindowProc(h, m, wp, lp);
-        });
+        view = ui::createWindow(p,
+                                [seen](platform::WindowHandle h, std::uint32_t m, std::uintptr_t wp,
+                                       std::intptr_t lp) -> platform::MsgResult {
+                                    if (m == ui::WM_COMMAND || m == WM_RESULT_OPEN) {
+                                        seen->push_back({m, wp, lp});
+                                        return 0;
+                                    }
+                                    return ui::defWindowProc(h, m, wp, lp);
+                                });
         ASSERT_TRUE(list.createConnectionList(view, Rect{0, 0, size.width, size.height}));
         list.itemHint = [](const cConnectionRow&, int item) {
-            if (item == kWalkItem) return ItemHint{};
-            return ItemHint{item == kNotedItem ? u"Z: A\rDo: B\rBus 1, 5 min\rnízkopodlažní" : u"Z: A\rDo: B\rBus 1, 5 min",
+            if (item == kWalkItem)
+                return ItemHint{};
+            return ItemHint{item == kNotedItem ? u"Z: A\rDo: B\rBus 1, 5 min\rnízkopodlažní"
+                                               : u"Z: A\rDo: B\rBus 1, 5 min",
                             item == kNotedItem ? kHintTimeWithNotes : kHintTimeWithoutNotes};
         };
         std::vector<cConnectionRow> rows(2);
         for (cConnectionRow& row : rows) {
             row.items.resize(3);
-            for (ConnectionRowItem& item : row.items) item.stop = u"Zastávka";
+            for (ConnectionRowItem& item : row.items)
+                item.stop = u"Zastávka";
             row.items[kWalkItem].walking = true;
             row.summary = u"5 min";
         }
@@ -82,7 +86,8 @@ protected:
     // The middle of an item of a row, on the screen.
     Point itemPoint(int row, int item) const {
         int y = -list.scrollPos;
-        for (int r = 0; r < row; ++r) y += list.rowHeight(r);
+        for (int r = 0; r < row; ++r)
+            y += list.rowHeight(r);
         y += list.geometry.gap + item * list.geometry.itemHeight + list.geometry.itemHeight / 2;
         return ui::clientToScreen(list.handle(), Point{40, y});
     }
@@ -95,12 +100,14 @@ protected:
             const auto popups = platform::shell::openMenuPopups();
             if (popups.empty()) {
                 kit.clock().advance(1);
-                if (auto again = weak.lock()) kit.duringModal(*again);
+                if (auto again = weak.lock())
+                    kit.duringModal(*again);
                 return;
             }
             ui::fingerUp(at);
             const Rect r = ui::getWindowRect(popups.front());
-            const int rowHeight = platform::controls::listRowHeight(platform::controls::controlFont());
+            const int rowHeight =
+                platform::controls::listRowHeight(platform::controls::controlFont());
             items = (r.height() - 2) / rowHeight;
             const Point item{r.left + 20, r.top + 1 + rowHeight * choice + rowHeight / 2};
             ui::fingerDown(item);
@@ -127,7 +134,8 @@ TEST_F(ConnectionListHintTest, TheHintShowsAfterTheDelayForFiveSecondsOrFifteenW
         list.SelectItem(0);
         list.clearActiveItem();
         list.activateItem(0);
-        for (int i = 0; i < c.downs; ++i) kit.key(ui::VK_DOWN);
+        for (int i = 0; i < c.downs; ++i)
+            kit.key(ui::VK_DOWN);
         kit.advance(kHintShowDelay - 1);
         EXPECT_FALSE(hintShown()) << c.downs;
         kit.advance(1);

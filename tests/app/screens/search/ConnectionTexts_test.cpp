@@ -8,15 +8,18 @@ namespace pelorvant {
 namespace {
 
 // Day numbers in these tests are the day of month of December 2026.
-std::int32_t fakeShortDenToDatum(std::int16_t dayNumber, std::uint8_t* day, std::uint8_t* month, std::int16_t* year) {
-    if (dayNumber < 1 || dayNumber > 31) return ENGINE_ERROR;
+std::int32_t fakeShortDenToDatum(std::int16_t dayNumber, std::uint8_t* day, std::uint8_t* month,
+                                 std::int16_t* year) {
+    if (dayNumber < 1 || dayNumber > 31)
+        return ENGINE_ERROR;
     *day = static_cast<std::uint8_t>(dayNumber);
     *month = 12;
     *year = 2026;
     return ENGINE_OK;
 }
 
-ConnectionRowItem item(std::u16string stop, std::u16string dep, std::u16string arr, std::u16string line) {
+ConnectionRowItem item(std::u16string stop, std::u16string dep, std::u16string arr,
+                       std::u16string line) {
     ConnectionRowItem i;
     i.stop = std::move(stop);
     i.departureTime = std::move(dep);
@@ -62,8 +65,10 @@ TEST_F(ConnectionTextsTest, TheListingNamesEachPairWithItsTimesOrItsWalk) {
     second.items = {item(u"A", u"8:00", u"", u"Tram 3"), item(u"B", u"", u"8:10", u"")};
     const std::vector<cConnectionRow> rows{row, second};
     EXPECT_EQ(smsListingText(rows, 1),
-              u"1.Náměstí Míru>Masarykovo náměstí(přesun 4 min.)Masarykovo náměstí>Radnice(23:50>0:05-Bus 15)");
-    EXPECT_EQ(smsListingText(rows, 5).substr(smsListingText(rows, 1).size()), u"; 2.A>B(8:00>8:10-Tram 3)");
+              u"1.Náměstí Míru>Masarykovo náměstí(přesun 4 min.)Masarykovo "
+              u"náměstí>Radnice(23:50>0:05-Bus 15)");
+    EXPECT_EQ(smsListingText(rows, 5).substr(smsListingText(rows, 1).size()),
+              u"; 2.A>B(8:00>8:10-Tram 3)");
     EXPECT_EQ(smsListingText(rows, 0), u"");
 }
 
@@ -71,12 +76,15 @@ TEST_F(ConnectionTextsTest, TheCalendarEntryRunsFromTheFirstDepartureToTheLastAr
     CalendarEntry entry;
     ASSERT_TRUE(calendarEntryOf(api, row, true, entry));
     EXPECT_EQ(entry.subject, u"Náměstí Míru - Radnice");
-    EXPECT_EQ((std::vector<int>{entry.startDay, entry.startMonth, entry.startYear, entry.startHour, entry.startMinute}),
+    EXPECT_EQ((std::vector<int>{entry.startDay, entry.startMonth, entry.startYear, entry.startHour,
+                                entry.startMinute}),
               (std::vector<int>{10, 12, 2026, 23, 46}));
-    EXPECT_EQ((std::vector<int>{entry.endDay, entry.endMonth, entry.endYear, entry.endHour, entry.endMinute}),
+    EXPECT_EQ((std::vector<int>{entry.endDay, entry.endMonth, entry.endYear, entry.endHour,
+                                entry.endMinute}),
               (std::vector<int>{11, 12, 2026, 0, 5}));
     EXPECT_TRUE(entry.extendedForm);
-    EXPECT_EQ(entry.body, u"přesun 4 minut\r\n\r\nBus 15\r\n23:50\tMasarykovo náměstí\r\n0:05\tRadnice");
+    EXPECT_EQ(entry.body,
+              u"přesun 4 minut\r\n\r\nBus 15\r\n23:50\tMasarykovo náměstí\r\n0:05\tRadnice");
 }
 
 TEST_F(ConnectionTextsTest, NoCalendarEntryWithoutLegsOrWithADayTheEngineRefuses) {
@@ -91,7 +99,8 @@ TEST(NoteKindToIconTest, MarksPickTheirIcons) {
         {u"LINE_NAME", u"infoZ"}, {u"OWNER", u"infoZ"}, {u"RESERV", u"infoR"},
         {u"RESERV2", u"infoR"},   {u"", u"infoO"},      {u"owner", u"infoO"},
     };
-    for (const auto& [mark, icon] : cases) EXPECT_EQ(NoteKindToIcon(mark), icon);
+    for (const auto& [mark, icon] : cases)
+        EXPECT_EQ(NoteKindToIcon(mark), icon);
 }
 
 TEST(DistanceTextTest, KilometresRoundUpOnlyBeyondHalf) {

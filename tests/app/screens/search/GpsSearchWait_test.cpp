@@ -43,10 +43,12 @@ TEST(GpsSearchWaitTest, FixesArrivingTogetherStartExactlyOneSearch) {
         std::vector<std::thread> fixes;
         for (int t = 0; t < 8; ++t) {
             fixes.emplace_back([&] {
-                if (wait.take(50.0, 14.0)) ++started;
+                if (wait.take(50.0, 14.0))
+                    ++started;
             });
         }
-        for (auto& t : fixes) t.join();
+        for (auto& t : fixes)
+            t.join();
         EXPECT_EQ(started.load(), 1) << round;
     }
 }

@@ -34,7 +34,8 @@ protected:
         context.settings = &settings;
         const auto screen = ui::screenSize();
         const Rect whole{0, 0, screen.width, screen.height};
-        window = ui::createWindow(shellCreateParams(ui::WS_VISIBLE, whole, platform::kNullWindow, 0), ui::defWindowProc);
+        window = ui::createWindow(
+            shellCreateParams(ui::WS_VISIBLE, whole, platform::kNullWindow, 0), ui::defWindowProc);
         view.createView(window, whole, kViewListing, true);
     }
     ~ListingRiddenTest() override { ui::destroyWindow(window); }
@@ -51,9 +52,11 @@ protected:
 
     Rect rowOnScreen(int row) {
         Rect rect;
-        platform::sendMessage(view.list, controls::LVM_GETITEMRECT, static_cast<std::uintptr_t>(row),
+        platform::sendMessage(view.list, controls::LVM_GETITEMRECT,
+                              static_cast<std::uintptr_t>(row),
                               reinterpret_cast<std::intptr_t>(&rect));
-        const platform::draw::Point origin = ui::clientToScreen(view.list, platform::draw::Point{0, 0});
+        const platform::draw::Point origin =
+            ui::clientToScreen(view.list, platform::draw::Point{0, 0});
         return rect.offset(origin.x, origin.y);
     }
     int columnWidth(int column) {
@@ -61,7 +64,9 @@ protected:
                                                       static_cast<std::uintptr_t>(column), 0));
     }
     // The colour of the row's background at x, one pixel below its top (above any text).
-    Color backgroundAt(int row, int x) { return kit.screenshot().pixel(x, rowOnScreen(row).top + 1); }
+    Color backgroundAt(int row, int x) {
+        return kit.screenshot().pixel(x, rowOnScreen(row).top + 1);
+    }
 
     platform::testkit::UiTestKit kit;
     AppSettings settings;
@@ -92,7 +97,8 @@ TEST_F(ListingRiddenTest, TintCoversExactlyTheRiddenRowsFirstColumn) {
         EXPECT_EQ(backgroundAt(e.row, left), e.firstColumn) << "row " << e.row;
         EXPECT_EQ(backgroundAt(e.row, left + first - 1), e.firstColumn) << "row " << e.row;
         EXPECT_EQ(backgroundAt(e.row, left + first), e.beyond) << "row " << e.row;
-        EXPECT_EQ(backgroundAt(e.row, left + first + columnWidth(1) + 1), e.beyond) << "row " << e.row;
+        EXPECT_EQ(backgroundAt(e.row, left + first + columnWidth(1) + 1), e.beyond)
+            << "row " << e.row;
     }
 }
 
@@ -105,13 +111,16 @@ TEST_F(ListingRiddenTest, TextIsWhiteOnTheSelectionAndBlackOnTheTint) {
         const Rect r = rowOnScreen(row);
         const auto near = [](Color a, Color b) {
             for (int shift = 0; shift < 24; shift += 8) {
-                if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 40) return false;
+                if (std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                             static_cast<int>((b >> shift) & 0xFF)) > 40)
+                    return false;
             }
             return true;
         };
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left + from; x < r.left + to; ++x) n += near(shot.pixel(x, y), colour) ? 1 : 0;
+            for (int x = r.left + from; x < r.left + to; ++x)
+                n += near(shot.pixel(x, y), colour) ? 1 : 0;
         }
         return n;
     };
@@ -143,16 +152,19 @@ protected:
 };
 
 TEST_F(KeypadListingTest, ColumnsFitAndLongNamesAreShortened) {
-    const std::u16string longName = u"Autobusov\u00e9 n\u00e1dra\u017e\u00ed Lipov\u00e1 nad S\u00e1zavou";
+    const std::u16string longName =
+        u"Autobusov\u00e9 n\u00e1dra\u017e\u00ed Lipov\u00e1 nad S\u00e1zavou";
     showTrip(longName.c_str());
     int total = 0;
-    for (int c = 0; c < 4; ++c) total += columnWidth(c);
+    for (int c = 0; c < 4; ++c)
+        total += columnWidth(c);
     EXPECT_LE(total, ui::getClientRect(view.list).width());
     const auto cell = [&](int row, int column) {
         controls::ListItem item;
         item.item = row;
         item.subItem = column;
-        platform::sendMessage(view.list, controls::LVM_GETITEMTEXT, static_cast<std::uintptr_t>(row),
+        platform::sendMessage(view.list, controls::LVM_GETITEMTEXT,
+                              static_cast<std::uintptr_t>(row),
                               reinterpret_cast<std::intptr_t>(&item));
         return item.text;
     };

@@ -22,7 +22,10 @@ TEST(ListingRowsTest, TimesShowWhereTheyMeanSomething) {
     ASSERT_EQ(shown.size(), 4u);
     const struct {
         const char16_t *arrival, *departure, *km;
-    } expected[] = {{u"", u"10:00", u"0"}, {u"10:02", u"10:05", u"1"}, {u"", u"10:10", u"2"}, {u"10:20", u"", u"3"}};
+    } expected[] = {{u"", u"10:00", u"0"},
+                    {u"10:02", u"10:05", u"1"},
+                    {u"", u"10:10", u"2"},
+                    {u"10:20", u"", u"3"}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(shown[i].arrival, expected[i].arrival) << i;
         EXPECT_EQ(shown[i].departure, expected[i].departure) << i;

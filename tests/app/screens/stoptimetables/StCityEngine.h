@@ -31,7 +31,8 @@ protected:
     virtual const char* fixtureFile() const { return "st-city.jz"; }
 
     // Line 12 (or the text) from element `from` of the stop category towards `to`.
-    StopTimetableQuery query(std::string line, std::int32_t from, std::int32_t to, bool week) const {
+    StopTimetableQuery query(std::string line, std::int32_t from, std::int32_t to,
+                             bool week) const {
         StopTimetableQuery q;
         q.set = set;
         q.lineText = std::move(line);
@@ -50,8 +51,8 @@ protected:
         const std::string text = toNarrowString(name);
         std::int32_t* raw = nullptr;
         std::int32_t count = 0;
-        api().api_GetIndexyElementuKategorie(set, 0, stopsKind, text.data(), static_cast<std::int32_t>(text.size()),
-                                             &raw, &count);
+        api().api_GetIndexyElementuKategorie(set, 0, stopsKind, text.data(),
+                                             static_cast<std::int32_t>(text.size()), &raw, &count);
         const EngineOwned<std::int32_t> indexes(raw);
         return count > 0 && indexes ? indexes.get()[0] : -1;
     }

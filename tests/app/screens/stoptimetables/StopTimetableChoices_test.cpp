@@ -22,7 +22,8 @@ protected:
         EXPECT_EQ(answer.engineStatus, ENGINE_OK);
         EXPECT_EQ(answer.status, expectedStatus);
         return readStopTimetableChoices(api(), answer, [](std::int32_t group) {
-            return LineNames{u"group " + std::u16string(1, static_cast<char16_t>(u'0' + group % 10)), u"Bus"};
+            return LineNames{
+                u"group " + std::u16string(1, static_cast<char16_t>(u'0' + group % 10)), u"Bus"};
         });
     }
 
@@ -73,23 +74,28 @@ TEST(StopTimetableLineLabels, EveryEntryShowsSomethingTheUserCanTellApart) {
     const Case cases[] = {
         {"named groups", {{u"7", u"Bus"}, {u"12", u"Bus"}}, {u"7", u"12"}},
         {"nameless groups show the kind", {{u"", u"Bus"}, {u"", u"Tram"}}, {u"Bus", u"Tram"}},
-        {"one name twice gets the kind", {{u"7", u"Bus"}, {u"7", u"Tram"}, {u"9", u"Bus"}},
+        {"one name twice gets the kind",
+         {{u"7", u"Bus"}, {u"7", u"Tram"}, {u"9", u"Bus"}},
          {u"7, Bus", u"7, Tram", u"9"}},
-        {"still alike: numbered in order", {{u"", u"Bus"}, {u"", u"Tram"}, {u"", u"Bus"}},
+        {"still alike: numbered in order",
+         {{u"", u"Bus"}, {u"", u"Tram"}, {u"", u"Bus"}},
          {u"Bus (1)", u"Tram", u"Bus (2)"}},
         {"name and kind alike", {{u"7", u"Bus"}, {u"7", u"Bus"}}, {u"7, Bus (1)", u"7, Bus (2)"}},
         {"nothing to show at all", {{u"", u""}}, {u"(1)"}},
-        {"a nameless bus beside a group named Bus", {{u"Bus", u"Tram"}, {u"", u"Bus"}},
+        {"a nameless bus beside a group named Bus",
+         {{u"Bus", u"Tram"}, {u"", u"Bus"}},
          {u"Bus, Tram", u"Bus"}},
         {"no candidates", {}, {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(lineChoiceLabels(c.lines), c.labels) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(lineChoiceLabels(c.lines), c.labels) << c.what;
 }
 
 TEST_F(StopTimetableChoicesTest, ALineWithoutAFromStopOffersEveryStopOfTheLine) {
     const StopTimetableChoices c = choicesOf(query("12", -1, -1, false), -204);
     ASSERT_GE(c.items.size(), 2u);
-    for (const QueryItemChoice& item : c.items) EXPECT_GE(item.element, 0);
+    for (const QueryItemChoice& item : c.items)
+        EXPECT_GE(item.element, 0);
     EXPECT_LE(c.lines.size(), 1u);  // at most the one line found
 }
 
@@ -107,10 +113,10 @@ TEST(StopTimetableStatus, EachStatusHasItsTextAndChoices) {
         bool keeps, lines, from, direction;
     };
     const Case cases[] = {
-        {0, 0, false, false, false, false},       {-201, 376, true, false, false, false},
-        {-202, 377, false, true, false, false},   {-203, 378, false, false, false, false},
-        {-204, 379, false, false, true, true},    {-205, 380, false, false, false, true},
-        {-206, 381, true, false, false, false},   {-207, 0, false, false, false, false},
+        {0, 0, false, false, false, false},     {-201, 376, true, false, false, false},
+        {-202, 377, false, true, false, false}, {-203, 378, false, false, false, false},
+        {-204, 379, false, false, true, true},  {-205, 380, false, false, false, true},
+        {-206, 381, true, false, false, false}, {-207, 0, false, false, false, false},
     };
     for (const Case& c : cases) {
         const StatusReaction r = reactionToStatus(c.status);
@@ -144,7 +150,8 @@ TEST(StopTimetableStatus, AListOfMoreThanThreeEntriesOpensByItself) {
         shown.line = r.showsLines ? c.lines : 0;
         shown.from = r.showsFrom ? c.items : 0;
         shown.direction = r.showsDirection ? c.directions : 0;
-        EXPECT_EQ(sideOpenedByItself(shown), c.opens) << c.status << " " << c.lines << c.items << c.directions;
+        EXPECT_EQ(sideOpenedByItself(shown), c.opens)
+            << c.status << " " << c.lines << c.items << c.directions;
     }
 }
 

@@ -21,8 +21,8 @@ struct HostileEngine {
 };
 HostileEngine engine;
 
-std::int32_t getLength(const cStVysledek*, std::int32_t, std::int32_t* counts, std::int32_t* textLength,
-                       std::int32_t* noteCount) {
+std::int32_t getLength(const cStVysledek*, std::int32_t, std::int32_t* counts,
+                       std::int32_t* textLength, std::int32_t* noteCount) {
     std::memcpy(counts, engine.counts, sizeof engine.counts);
     *textLength = engine.textLength;
     *noteCount = engine.noteCount;
@@ -33,7 +33,8 @@ std::int32_t getText(const cStVysledek*, std::int32_t, char* buffer) {
     std::memset(buffer, 'x', static_cast<std::size_t>(engine.textLength));
     return ENGINE_OK;
 }
-std::int32_t getNoteLength(const cStVysledek*, std::int32_t, std::int32_t note, std::int32_t* length) {
+std::int32_t getNoteLength(const cStVysledek*, std::int32_t, std::int32_t note,
+                           std::int32_t* length) {
     *length = note == 1 ? -5 : engine.noteLength;
     return ENGINE_OK;
 }
@@ -41,16 +42,17 @@ std::int32_t getNote(const cStVysledek*, std::int32_t, std::int32_t note, char* 
     std::memset(buffer, note == 0 ? 'a' : 'b', static_cast<std::size_t>(engine.noteLength));
     return ENGINE_OK;
 }
-std::int32_t getMinute(const cStVysledek*, std::int32_t, std::int32_t, std::int32_t k, std::int32_t* minute,
-                       std::int32_t* trip, std::int32_t* position, std::int32_t* note) {
+std::int32_t getMinute(const cStVysledek*, std::int32_t, std::int32_t, std::int32_t k,
+                       std::int32_t* minute, std::int32_t* trip, std::int32_t* position,
+                       std::int32_t* note) {
     *minute = engine.minute;
     *trip = k;
     *position = 3;
     *note = engine.note;
     return ENGINE_OK;
 }
-std::int32_t getRouteStop(const cStVysledek*, std::int32_t i, std::int32_t* stop, std::int32_t* occurrence,
-                          std::int32_t* minutes, std::int32_t* distance) {
+std::int32_t getRouteStop(const cStVysledek*, std::int32_t i, std::int32_t* stop,
+                          std::int32_t* occurrence, std::int32_t* minutes, std::int32_t* distance) {
     *stop = 10 + i;
     *occurrence = 0;
     *minutes = i == 0 ? -1 : (i - 1) * 2;
@@ -77,7 +79,8 @@ protected:
 TEST_F(StopTimetableCopyTest, AGroupWithoutDeparturesIsKeptWithEmptyHours) {
     const StopTimetableCopy copy = copyStopTimetable(api, result, 1, 0);
     ASSERT_EQ(copy.groups.size(), 1u);
-    for (const auto& hour : copy.groups[0].hours) EXPECT_TRUE(hour.empty());
+    for (const auto& hour : copy.groups[0].hours)
+        EXPECT_TRUE(hour.empty());
     EXPECT_TRUE(copy.notes.empty());
     EXPECT_EQ(engine.textCopies, 0);  // a text of length 0 is not even asked for
 }
@@ -105,9 +108,11 @@ TEST_F(StopTimetableCopyTest, CountsOutOfReasonAreCutOrReadAsNone) {
 
 TEST_F(StopTimetableCopyTest, AMinuteOutsideTheHourIsKeptWithinIt) {
     engine.counts[3] = 1;
-    for (const auto& [given, shown] : {std::pair{75, 59}, std::pair{-4, 0}, std::pair{0, 0}, std::pair{59, 59}}) {
+    for (const auto& [given, shown] :
+         {std::pair{75, 59}, std::pair{-4, 0}, std::pair{0, 0}, std::pair{59, 59}}) {
         engine.minute = given;
-        EXPECT_EQ(copyStopTimetable(api, result, 1, 0).groups[0].hours[3][0].minute, shown) << given;
+        EXPECT_EQ(copyStopTimetable(api, result, 1, 0).groups[0].hours[3][0].minute, shown)
+            << given;
     }
 }
 
@@ -115,7 +120,8 @@ TEST_F(StopTimetableCopyTest, NoteIndexesNameTheSharedListOrNothing) {
     engine.counts[5] = 1;
     engine.noteCount = 2;
     engine.noteLength = 4;
-    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0}, {1, 1}, {2, -1}, {-9, -1}, {1 << 30, -1}};
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {0, 0}, {1, 1}, {2, -1}, {-9, -1}, {1 << 30, -1}};
     for (const auto& [given, shown] : cases) {
         engine.note = given;
         const StopTimetableCopy copy = copyStopTimetable(api, result, 1, 0);

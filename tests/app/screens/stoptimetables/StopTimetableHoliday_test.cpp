@@ -32,7 +32,8 @@ protected:
 
     std::vector<std::u16string> titles() const {
         std::vector<std::u16string> out;
-        for (int n = 0; n < view->pageCount(); ++n) out.push_back(view->pageTitle(n));
+        for (int n = 0; n < view->pageCount(); ++n)
+            out.push_back(view->pageTitle(n));
         return out;
     }
 };
@@ -63,7 +64,8 @@ TEST_F(StopTimetableHolidayTest, HourGridsAndTitlesOfEveryDayGroupMatchTheirGold
     for (const HolidayCase& c : kHolidayCases) {
         SCOPED_TRACE(c.caption);
         open(holidayQuery(c.line, day(c.day, c.month, c.year), c.week));
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         text += std::string("== ") + c.caption + "\n" + describe(*view);
         view.reset();
     }
@@ -73,8 +75,8 @@ TEST_F(StopTimetableHolidayTest, HourGridsAndTitlesOfEveryDayGroupMatchTheirGold
 // The holidays Thursday and Friday run line 3's Saturday trips, so they share Saturday's page.
 TEST_F(StopTimetableHolidayTest, HolidaysRunningSaturdayTripsShareTheSaturdayPage) {
     open(holidayQuery("3", day(21, 12, 2026), true));
-    EXPECT_EQ(titles(), (std::vector<std::u16string>{u"Zastávky", u"Pondělí-Středa", u"Sobota + Svátky", u"Neděle",
-                                                     u"Poznámky"}));
+    EXPECT_EQ(titles(), (std::vector<std::u16string>{u"Zastávky", u"Pondělí-Středa",
+                                                     u"Sobota + Svátky", u"Neděle", u"Poznámky"}));
     const StopTimetableCopy& t = view->timetable();
     ASSERT_EQ(t.groups.size(), 3u);
     EXPECT_EQ(t.groups[1].hours[11].size(), 1u);  // 11:30, the Saturday and holiday trip
@@ -99,10 +101,12 @@ TEST_F(StopTimetableHolidayTest, HolidayGroupsAreTitledByTheirDays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.line) + " " + std::to_string(c.day));
         open(holidayQuery(c.line, day(c.day, 12, 2026), true));
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         std::vector<std::u16string> grids = titles();
         grids.erase(grids.begin());  // the route stops
-        if (!view->timetable().notes.empty()) grids.pop_back();
+        if (!view->timetable().notes.empty())
+            grids.pop_back();
         EXPECT_EQ(grids, c.grids);
         view.reset();
     }
@@ -115,13 +119,15 @@ TEST_F(StopTimetableHolidayTest, AWeekWithoutTheLineOnMondayTakesTheDirectionOfI
     for (const int monday : {21, 28}) {
         SCOPED_TRACE(monday);
         open(holidayQuery("30", day(monday, 12, 2026), true));
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         const std::string named = describe(*view);
         view.reset();
         StopTimetableQuery unnamed = holidayQuery("30", day(monday, 12, 2026), true);
         unnamed.to = -1;
         open(unnamed);
-        if (HasFatalFailure()) return;
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(describe(*view), named);
         view.reset();
     }

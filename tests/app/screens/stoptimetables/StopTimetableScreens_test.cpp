@@ -9,9 +9,9 @@
 #include "platform/core/MessageLoop.h"
 #include "platform/shell/MessageBox.h"
 #include "platform/shell/ShellMessages.h"
-#include "platform/ui/UiMessages.h"
 #include "platform/testkit/ImageCompare.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/UiMessages.h"
 #include "platform/ui/VirtualKeys.h"
 
 namespace pelorvant::testing {
@@ -31,7 +31,8 @@ TEST_F(StopTimetableScreensTest, EnterOpensTheDepartureAsAWholeTripButNotAnHourC
     kit->key(ui::VK_RETURN);
     EXPECT_TRUE(links.legs.empty());  // the hour cell is selected first
     // Walk right until a departure is selected.
-    for (int i = 0; i < 48 && g.selectedDeparture() == nullptr; ++i) kit->key(ui::VK_RIGHT);
+    for (int i = 0; i < 48 && g.selectedDeparture() == nullptr; ++i)
+        kit->key(ui::VK_RIGHT);
     const StDeparture* d = g.selectedDeparture();
     ASSERT_NE(d, nullptr);
     kit->key(ui::VK_RETURN);
@@ -74,7 +75,8 @@ TEST_F(StopTimetableScreensTest, ADoubleTapOnADepartureOpensIt) {
     g.ScrollTo(0);
     const HourGridGeometry& geo = g.geometry();
     int hour = 0;
-    while (hour < 23 && geo.count(hour) == 0) ++hour;
+    while (hour < 23 && geo.count(hour) == 0)
+        ++hour;
     const Rect cell = geo.departureRect(hour, 0).offset(0, -g.scrollPos);
     const auto origin = ui::clientToScreen(g.handle(), {cell.left + 3, cell.top + 3});
     kit->tap(origin);
@@ -174,7 +176,8 @@ TEST_F(StopTimetableScreensTest, ASearchAgainThatNeedsAChoiceGoesToTheQueryPage)
 TEST_F(StopTimetableScreensTest, ASearchWithoutNotesHasNoNotesPage) {
     open(query("112", element(u"Hřbitov"), -1, false));
     ASSERT_TRUE(view->timetable().notes.empty());
-    for (int n = 0; n < view->pageCount(); ++n) EXPECT_NE(view->pageTitle(n), u"Poznámky");
+    for (int n = 0; n < view->pageCount(); ++n)
+        EXPECT_NE(view->pageTitle(n), u"Poznámky");
 }
 
 using StopTimetableTitlesTest = StopTimetableProfileTest;
@@ -226,19 +229,25 @@ using StopTimetableShotsTest = StopTimetableProfileTest;
 TEST_P(StopTimetableShotsTest, GridAndRouteStopsMatchTheirGoldenImages) {
     setClock(5, 6);
     open(query("12", element(u"Divadlo"), -1, true));
-    const std::string folder = std::string(TRASA_SOURCE_DIR) + "/tests/app/screens/stoptimetables/golden/";
+    const std::string folder =
+        std::string(TRASA_SOURCE_DIR) + "/tests/app/screens/stoptimetables/golden/";
     for (const int page : {2, 0}) {
         platform::sendMessage(view->handle(), ui::WM_COMMAND, kCommandFirstPage + page, 0);
         kit->pump();
-        if (const char* dump = std::getenv("TRASA_SHOT_DIR")) kit->saveScreenshot(std::string(dump) + "/" + std::to_string(page) + GetParam() + ".png");
-        const std::string file = "stoptimetable-page" + std::to_string(page) + "_" + GetParam() + ".png";
+        if (const char* dump = std::getenv("TRASA_SHOT_DIR"))
+            kit->saveScreenshot(std::string(dump) + "/" + std::to_string(page) + GetParam() +
+                                ".png");
+        const std::string file =
+            "stoptimetable-page" + std::to_string(page) + "_" + GetParam() + ".png";
         std::string report;
-        EXPECT_TRUE(platform::testkit::matchesGolden(kit->screenshot(), folder + file, 48, 400, &report))
+        EXPECT_TRUE(
+            platform::testkit::matchesGolden(kit->screenshot(), folder + file, 48, 400, &report))
             << file << ": " << report;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, StopTimetableShotsTest, ::testing::Values("480x640", "240x320", "240x320-keypad"),
+INSTANTIATE_TEST_SUITE_P(Profiles, StopTimetableShotsTest,
+                         ::testing::Values("480x640", "240x320", "240x320-keypad"),
                          profileTestName);
 
 }  // namespace

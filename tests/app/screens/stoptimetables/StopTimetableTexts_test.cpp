@@ -27,13 +27,15 @@ TEST(StopTimetableTexts, DayPlaceholdersAreReplacedAndAnythingElseStaysAsWritten
         // Route placeholders are not day placeholders.
         {u"{stEndsAt} X", u"{stEndsAt} X"},
     };
-    for (const TextCase& c : cases) EXPECT_EQ(replaceDayPlaceholders(c.engine), c.shown);
+    for (const TextCase& c : cases)
+        EXPECT_EQ(replaceDayPlaceholders(c.engine), c.shown);
 }
 
 TEST(StopTimetableTexts, RoutePlaceholdersKeepTheSpaceTheEngineWritesAfterThem) {
     EXPECT_EQ(replaceRoutePlaceholders(u" {stRunsThourgh} Náměstí, Divadlo, {stEndsAt} Nádraží"),
               u" jede přes zastávky Náměstí, Divadlo, končí v zastávce Nádraží");
-    EXPECT_EQ(replaceRoutePlaceholders(u" {stDoesNotRunThrough} Škola, "), u" nejede přes zastávky Škola, ");
+    EXPECT_EQ(replaceRoutePlaceholders(u" {stDoesNotRunThrough} Škola, "),
+              u" nejede přes zastávky Škola, ");
     EXPECT_EQ(replaceRoutePlaceholders(u"{stRunsThourgh"), u"{stRunsThourgh");
 }
 
@@ -57,10 +59,11 @@ TEST(StopTimetableTexts, ANoteLosesTheLeadingSpaceAndTheCommaAfterItsLastList) {
 
 TEST(StopTimetableTexts, NotesAreLetteredBeyondZWithoutRepeatingALetter) {
     const std::pair<std::int32_t, std::u16string> cases[] = {
-        {0, u"A"}, {1, u"B"}, {25, u"Z"}, {26, u"AA"}, {27, u"AB"}, {51, u"AZ"}, {52, u"BA"},
-        {701, u"ZZ"}, {702, u"AAA"}, {-1, u""},
+        {0, u"A"},   {1, u"B"},   {25, u"Z"},   {26, u"AA"},   {27, u"AB"},
+        {51, u"AZ"}, {52, u"BA"}, {701, u"ZZ"}, {702, u"AAA"}, {-1, u""},
     };
-    for (const auto& [n, letter] : cases) EXPECT_EQ(noteLetter(n), letter) << n;
+    for (const auto& [n, letter] : cases)
+        EXPECT_EQ(noteLetter(n), letter) << n;
 }
 
 }  // namespace

@@ -41,22 +41,28 @@ public:
     std::vector<StopTimetableQuery> queries;
 };
 
-inline std::string utf8(std::u16string_view text) { return platform::draw::toUtf8(text); }
+inline std::string utf8(std::u16string_view text) {
+    return platform::draw::toUtf8(text);
+}
 
 // The view as its user reads it: each page title, the route stops, each hour with its minutes
 // and note letters, and the notes.
 inline std::string describe(const cZJRShowFrame& view) {
     std::ostringstream out;
     const StopTimetableCopy& t = view.timetable();
-    for (int n = 0; n < view.pageCount(); ++n) out << "page " << n << ": " << utf8(view.pageTitle(n)) << "\n";
-    for (const StRouteStop& s : t.routeStops) out << "  stop " << s.stop << " min " << s.minutes << "\n";
+    for (int n = 0; n < view.pageCount(); ++n)
+        out << "page " << n << ": " << utf8(view.pageTitle(n)) << "\n";
+    for (const StRouteStop& s : t.routeStops)
+        out << "  stop " << s.stop << " min " << s.minutes << "\n";
     for (std::size_t g = 0; g < t.groups.size(); ++g) {
         out << "grid " << utf8(replaceDayPlaceholders(t.groups[g].validity)) << "\n";
         for (int h = 0; h < 24; ++h) {
             const auto& row = t.groups[g].hours[static_cast<std::size_t>(h)];
-            if (row.empty()) continue;
+            if (row.empty())
+                continue;
             out << "  " << h << ":";
-            for (const StDeparture& d : row) out << " " << (d.minute < 10 ? "0" : "") << d.minute << utf8(noteLetter(d.note));
+            for (const StDeparture& d : row)
+                out << " " << (d.minute < 10 ? "0" : "") << d.minute << utf8(noteLetter(d.note));
             out << "\n";
         }
     }
@@ -81,7 +87,8 @@ protected:
         const StopTimetableAnswer answer = runStopTimetableSearch(api(), q);
         ASSERT_EQ(answer.engineStatus, ENGINE_OK);
         ASSERT_EQ(answer.status, 0);
-        view->buildStopTimetableText(answer.result.get(), q, answer.groupCount, answer.routeStopCount);
+        view->buildStopTimetableText(answer.result.get(), q, answer.groupCount,
+                                     answer.routeStopCount);
         kit->pump();
     }
     void TearDown() override {
@@ -90,7 +97,9 @@ protected:
         kit.reset();
         StCityTest::TearDown();
     }
-    cStopTimetableGrid& grid(int page) { return static_cast<cStopTimetableGridPage*>(view->page(page))->grid; }
+    cStopTimetableGrid& grid(int page) {
+        return static_cast<cStopTimetableGridPage*>(view->page(page))->grid;
+    }
     // The program's clock at the hour of a day of January 2027.
     void setClock(int day, int hour) {
         platform::SystemTime t;
@@ -124,8 +133,10 @@ protected:
 // Compares `text` with the golden file of that name in the screens' golden folder
 // (TRASA_UPDATE_GOLDEN=1 writes it instead).
 inline void expectGoldenText(const std::string& text, const std::string& name) {
-    const std::string path = std::string(TRASA_SOURCE_DIR) + "/tests/app/screens/stoptimetables/golden/" + name;
-    if (std::getenv("TRASA_UPDATE_GOLDEN") != nullptr) std::ofstream(path) << text;
+    const std::string path =
+        std::string(TRASA_SOURCE_DIR) + "/tests/app/screens/stoptimetables/golden/" + name;
+    if (std::getenv("TRASA_UPDATE_GOLDEN") != nullptr)
+        std::ofstream(path) << text;
     std::ifstream in(path);
     std::stringstream golden;
     golden << in.rdbuf();

@@ -34,28 +34,32 @@ protected:
         p.className = "FocusMoveForm";
         p.style = ui::WS_VISIBLE;
         p.rect = Rect::fromSize(0, 0, 240, 320);
-        form = ui::createWindow(p, [this](platform::WindowHandle h, std::uint32_t m,
-                                          std::uintptr_t wp, std::intptr_t lp) -> platform::MsgResult {
-            if (m == WM_MOVE_FOCUS) {
-                const int next = static_cast<int>(lp) + (wp == 1 ? -1 : 1);
-                if (next >= 0 && next < static_cast<int>(boxes.size()))
-                    ui::setFocus(boxes[static_cast<std::size_t>(next)]->handle());
-                return 0;
-            }
-            return ui::defWindowProc(h, m, wp, lp);
-        });
+        form = ui::createWindow(
+            p,
+            [this](platform::WindowHandle h, std::uint32_t m, std::uintptr_t wp,
+                   std::intptr_t lp) -> platform::MsgResult {
+                if (m == WM_MOVE_FOCUS) {
+                    const int next = static_cast<int>(lp) + (wp == 1 ? -1 : 1);
+                    if (next >= 0 && next < static_cast<int>(boxes.size()))
+                        ui::setFocus(boxes[static_cast<std::size_t>(next)]->handle());
+                    return 0;
+                }
+                return ui::defWindowProc(h, m, wp, lp);
+            });
         for (int i = 0; i < 3; ++i) {
             boxes[static_cast<std::size_t>(i)] =
                 std::make_unique<cTextBox>(network.names(), TextBoxOptions{.focusOrder = i});
             ASSERT_TRUE(boxes[static_cast<std::size_t>(i)]->createBox(
-                form, Rect::fromSize(5, 30 + 60 * i, 230, 30), 1001 + static_cast<std::uintptr_t>(i)));
+                form, Rect::fromSize(5, 30 + 60 * i, 230, 30),
+                1001 + static_cast<std::uintptr_t>(i)));
             boxes[static_cast<std::size_t>(i)]->Layout();
         }
         ui::setFocus(boxes[0]->handle());
         kit.pump();
     }
     void TearDown() override {
-        for (auto& box : boxes) box.reset();
+        for (auto& box : boxes)
+            box.reset();
         ui::destroyWindow(form);
     }
     bool keypad() const { return std::string(GetParam()).find("keypad") != std::string::npos; }
@@ -64,7 +68,8 @@ protected:
         const platform::WindowHandle focus = ui::getFocus();
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             const platform::WindowHandle box = boxes[i]->handle();
-            if (focus == box || ui::getParent(focus) == box) return static_cast<int>(i);
+            if (focus == box || ui::getParent(focus) == box)
+                return static_cast<int>(i);
         }
         return -1;
     }
@@ -92,7 +97,8 @@ TEST_P(TextBoxFocusMoveTest, AKeyMovesTheFocusOneBoxOnly) {
 }
 
 TEST_P(TextBoxFocusMoveTest, TheKeyUpOfAnInputMethodsKeyStillActs) {
-    if (keypad()) GTEST_SKIP() << "the keypad box's display, not its edit, takes the keys";
+    if (keypad())
+        GTEST_SKIP() << "the keypad box's display, not its edit, takes the keys";
     // An input method took the key-down; the edit acts on the key-up instead.
     const platform::WindowHandle edit = ui::getFocus();
     ASSERT_EQ(focusedBox(), 0);
@@ -109,7 +115,9 @@ TEST_P(TextBoxFocusMoveTest, ATapPutsTheFocusIntoTheBoxTapped) {
     kit.tap(boxes[1]->handle());
     EXPECT_EQ(focusedBox(), 1);
     for (platform::WindowHandle h : ui::getTopLevelWindows())
-        EXPECT_FALSE(ui::isWindowVisible(h) && ui::getClassName(h) == platform::shell::kMenuPopupClass) << "a menu opened";
+        EXPECT_FALSE(ui::isWindowVisible(h) &&
+                     ui::getClassName(h) == platform::shell::kMenuPopupClass)
+            << "a menu opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Profiles, TextBoxFocusMoveTest,

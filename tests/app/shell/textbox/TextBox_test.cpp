@@ -290,7 +290,8 @@ TEST_F(KeypadTextBoxTest, DigitKeysRunTheT9Search) {
 
 TEST_F(KeypadTextBoxTest, TheOnlyFittingNameMarksEveryTypedKey) {
     // 2 still fits several names, 2 8 8 only the bus station.
-    for (const int digit : {2, 8, 8}) kit.key(ui::VK_0 + static_cast<std::uint32_t>(digit));
+    for (const int digit : {2, 8, 8})
+        kit.key(ui::VK_0 + static_cast<std::uint32_t>(digit));
     ASSERT_EQ(box.suggestionCount(), 1);
     EXPECT_FALSE(box.listShown());
     EXPECT_EQ(box.drawnText().selectionStart, 0);
@@ -333,7 +334,8 @@ TEST_F(KeypadTextBoxTest, TheHintStandsBesideTheSelectedRow) {
     EXPECT_LE(hint.right, list.right);
     // On the row's line: it reaches into neither neighbour's middle.
     EXPECT_GT(hint.top, rowTop - h / 2) << hint.top << "-" << hint.bottom << " row " << rowTop;
-    EXPECT_LT(hint.bottom, rowTop + h + h / 2) << hint.top << "-" << hint.bottom << " row " << rowTop;
+    EXPECT_LT(hint.bottom, rowTop + h + h / 2)
+        << hint.top << "-" << hint.bottom << " row " << rowTop;
 }
 
 TEST_F(KeypadTextBoxTest, LeftClearsAndUpAsksForThePreviousControl) {

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/search/connections/Ranking.h"
-#include "tests/engine/search/connections/RandomNetwork.h"
 #include "tests/engine/search/SearchTestSet.h"
+#include "tests/engine/search/connections/RandomNetwork.h"
 
 namespace trasovnik::testing {
 namespace {

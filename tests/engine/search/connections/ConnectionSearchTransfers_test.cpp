@@ -82,9 +82,8 @@ TEST(ConnectionSearchTransfers, ArrivalsBeforeTheSameNextDepartureGatherItOnce) 
             trip("1", {{"A", "8:00"}, {"M", "8:10"}, {"B", "8:20"}}),
             trip("1", {{"A", "8:10"}, {"M", "8:20"}, {"B", "8:30"}}),
         });
-        TestSet s({compileDoc(
-            timetable("Mesto", {{"X", "Xaver"}, {"A", "Alfa"}, {"M", "Mezi"}, {"B", "Beta"}},
-                      trips))});
+        TestSet s({compileDoc(timetable(
+            "Mesto", {{"X", "Xaver"}, {"A", "Alfa"}, {"M", "Mezi"}, {"B", "Beta"}}, trips))});
         s.request(0, "Xaver", 0, "Beta", hm(7, 45), kDay, false);
         ASSERT_GE(s.search(), 0);
         EXPECT_EQ(s.searcher.lastCounters().gathers, c.gathers);

@@ -69,7 +69,8 @@ inline json timetable(const std::string& title, const std::vector<StopDef>& stop
 
 // A minute of the day as a trip's time: "H:MM".
 inline std::string clockOf(int minute) {
-    return std::to_string(minute / 60) + ":" + (minute % 60 < 10 ? "0" : "") + std::to_string(minute % 60);
+    return std::to_string(minute / 60) + ":" + (minute % 60 < 10 ? "0" : "") +
+           std::to_string(minute % 60);
 }
 
 // A trip of `line` over (stop, time) pairs.

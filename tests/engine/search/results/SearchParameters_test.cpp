@@ -56,8 +56,8 @@ TEST(SearchParameters, FileDefaultsAreHeldToTheRangesOfTheSetters) {
         const char* key;
         long long value;
         int want;
-        int cParametryHledaniRadu::* field32;
-        std::uint8_t cParametryHledaniRadu::* field8;
+        int cParametryHledaniRadu::*field32;
+        std::uint8_t cParametryHledaniRadu::*field8;
     } cases[] = {
         {"standardWindow", 2000000000, 7200, &cParametryHledaniRadu::standardMinutes, nullptr},
         {"standardWindow", -5, 60, &cParametryHledaniRadu::standardMinutes, nullptr},

@@ -17,7 +17,8 @@ using trasa::testing::writeText;
 class FileEventRegistrationsTest : public ::testing::Test {
 protected:
     TempFolder config;
-    std::unique_ptr<DeviceEventRegistrations> registrations = makeFileEventRegistrations(config.path());
+    std::unique_ptr<DeviceEventRegistrations> registrations =
+        makeFileEventRegistrations(config.path());
     std::filesystem::path file = registrationsFile(config.path());
 };
 
@@ -35,8 +36,9 @@ TEST_F(FileEventRegistrationsTest, StoresOneLineARegistrationInOrderAndOnlyOnce)
     EXPECT_EQ(readText(file),
               "AppRunAtRs232Detect /home/u/.local/bin/obnovnik\n"
               "AppRunAfterRndisFnDetected /home/u/my programs/obnovnik\n");
-    std::vector<EventRegistration> expected{{"AppRunAtRs232Detect", "/home/u/.local/bin/obnovnik"},
-                                            {"AppRunAfterRndisFnDetected", "/home/u/my programs/obnovnik"}};
+    std::vector<EventRegistration> expected{
+        {"AppRunAtRs232Detect", "/home/u/.local/bin/obnovnik"},
+        {"AppRunAfterRndisFnDetected", "/home/u/my programs/obnovnik"}};
     EXPECT_EQ(makeFileEventRegistrations(config.path())->list(), expected);
 }
 

@@ -34,7 +34,8 @@ public:
 
 std::string pattern(std::size_t size) {
     std::string s(size, '\0');
-    for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+    for (std::size_t i = 0; i < size; ++i)
+        s[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
     return s;
 }
 
@@ -55,7 +56,8 @@ TEST_P(AnswerTable, ReportsStatusLengthAndOutcome) {
     server.setRoute("/file", c.route);
     server.setRoute("/moved", LoopbackRoute{.status = 302, .body = "", .redirectTo = "/file"});
     CollectingSink sink;
-    const HttpResult result = makeCurlHttpClient()->get({.url = server.url("/file"), .blockSize = 4096}, sink);
+    const HttpResult result =
+        makeCurlHttpClient()->get({.url = server.url("/file"), .blockSize = 4096}, sink);
     EXPECT_EQ(result.error, c.error) << c.what << ": " << result.detail;
     EXPECT_EQ(result.head.status, c.status) << c.what;
     EXPECT_EQ(result.head.length, c.length) << c.what;
@@ -70,12 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
     Answers, AnswerTable,
     ::testing::Values(
         AnswerCase{"200 with a length", {.body = kBody}, HttpError::None, 200, 10000, 10000},
-        AnswerCase{"200 without a length", {.body = kBody, .announceLength = false}, HttpError::None, 200,
-                   std::nullopt, 10000},
+        AnswerCase{"200 without a length",
+                   {.body = kBody, .announceLength = false},
+                   HttpError::None,
+                   200,
+                   std::nullopt,
+                   10000},
         AnswerCase{"200 empty", {.body = ""}, HttpError::None, 200, 0, 0},
         AnswerCase{"404", {.status = 404, .body = "gone"}, HttpError::None, 404, 4, 4},
         AnswerCase{"500", {.status = 500, .body = "oops"}, HttpError::None, 500, 4, 4},
-        AnswerCase{"body cut short", {.body = kBody, .cutAfter = 3000}, HttpError::Incomplete, 200, 10000, 3000}));
+        AnswerCase{"body cut short",
+                   {.body = kBody, .cutAfter = 3000},
+                   HttpError::Incomplete,
+                   200,
+                   10000,
+                   3000}));
 
 // A server that takes the request and then stops sending in the middle of the body is told
 // apart from a body that broke off and from a server that cannot be reached; what did arrive is
@@ -171,7 +182,8 @@ TEST(CurlHttpClient, BlocksHaveTheChosenSizeAndTheBodyArrivesWhole) {
     LoopbackHttpServer server;
     server.setRoute("/file", {.body = kBody});
     CollectingSink sink;
-    const HttpResult result = makeCurlHttpClient()->get({.url = server.url("/file"), .blockSize = 3000}, sink);
+    const HttpResult result =
+        makeCurlHttpClient()->get({.url = server.url("/file"), .blockSize = 3000}, sink);
     ASSERT_EQ(result.error, HttpError::None);
     EXPECT_EQ(sink.body, kBody);
     EXPECT_EQ(sink.blockSizes, (std::vector<std::size_t>{3000, 3000, 3000, 1000}));
@@ -205,20 +217,25 @@ TEST(CurlHttpClient, StoppingAfterABlockEndsTheTransfer) {
     server.setRoute("/file", {.body = kBody});
     CollectingSink sink;
     sink.stopAfterBlocks = 1;
-    const HttpResult result = makeCurlHttpClient()->get({.url = server.url("/file"), .blockSize = 1000}, sink);
+    const HttpResult result =
+        makeCurlHttpClient()->get({.url = server.url("/file"), .blockSize = 1000}, sink);
     EXPECT_EQ(result.error, HttpError::Stopped);
     EXPECT_EQ(sink.blockSizes.size(), 1u);
 }
 
 TEST(CurlHttpClient, CancelWhileTheServerIsSlowStopsWithoutWaitingForTheBody) {
     LoopbackHttpServer server;
-    server.setRoute("/file", {.body = pattern(1000000), .slowChunk = 1000, .slowPause = std::chrono::milliseconds(20)});
+    server.setRoute(
+        "/file",
+        {.body = pattern(1000000), .slowChunk = 1000, .slowPause = std::chrono::milliseconds(20)});
     CollectingSink sink;
     std::thread canceller([&] {
-        while (server.slowBytesSent() < 3000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (server.slowBytesSent() < 3000)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         sink.cancelled = true;
     });
-    const HttpResult result = makeCurlHttpClient()->get({.url = server.url("/file"), .blockSize = 100000}, sink);
+    const HttpResult result =
+        makeCurlHttpClient()->get({.url = server.url("/file"), .blockSize = 100000}, sink);
     canceller.join();
     EXPECT_EQ(result.error, HttpError::Stopped);
     EXPECT_LT(server.slowBytesSent(), 1000000u);
@@ -250,8 +267,8 @@ TEST(CurlHttpClient, ProxyReceivesTheAbsoluteAddress) {
     proxy.setRoute("*", {.body = "via proxy"});
     CollectingSink sink;
     const std::string target = "http://127.0.0.1:9/pelorakt.ini";
-    const HttpResult result =
-        makeCurlHttpClient()->get({.url = target, .proxy = "127.0.0.1:" + std::to_string(proxy.port())}, sink);
+    const HttpResult result = makeCurlHttpClient()->get(
+        {.url = target, .proxy = "127.0.0.1:" + std::to_string(proxy.port())}, sink);
     EXPECT_EQ(result.error, HttpError::None) << result.detail;
     EXPECT_EQ(sink.body, "via proxy");
     ASSERT_EQ(proxy.targets().size(), 1u);

@@ -6,15 +6,16 @@
 #include "platform/services/instance/PrivateFolder.h"
 #include "platform/services/instance/SingleInstance.h"
 
+#include <unistd.h>
 #include <fstream>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
 class Recorder final : public platform::services::InstanceRequests {
 public:
-    Recorder(std::string title, std::string file) : title_(std::move(title)), file_(std::move(file)) {}
+    Recorder(std::string title, std::string file)
+        : title_(std::move(title)), file_(std::move(file)) {}
     std::string title() override { return title_; }
     void raise() override { note("raise"); }
     void handOver() override { note("handover"); }
@@ -28,7 +29,8 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) return 2;
+    if (argc != 4)
+        return 2;
     const std::string folder = argv[1];
     auto instance = platform::services::makeSingleInstance(
         platform::services::programOfSelf(), folder == "default"
@@ -38,5 +40,6 @@ int main(int argc, char** argv) {
     if (!instance || !instance->claim() || !instance->serve(recorder))
         return 3;
     recorder.note("ready");
-    for (;;) ::pause();
+    for (;;)
+        ::pause();
 }

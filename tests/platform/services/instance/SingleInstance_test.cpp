@@ -238,19 +238,23 @@ INSTANTIATE_TEST_SUITE_P(
                   [](const std::filesystem::path& cache) {
                       std::filesystem::create_directory(cache / "elsewhere");
                       std::filesystem::permissions(cache / "elsewhere", perms::owner_all);
-                      std::filesystem::create_directory_symlink(cache / "elsewhere", cache / "trasa-instance");
+                      std::filesystem::create_directory_symlink(cache / "elsewhere",
+                                                                cache / "trasa-instance");
                   },
                   false},
         CacheCase{"a_file",
-                  [](const std::filesystem::path& cache) { trasa::testing::writeText(cache / "trasa-instance", ""); },
+                  [](const std::filesystem::path& cache) {
+                      trasa::testing::writeText(cache / "trasa-instance", "");
+                  },
                   false},
         // Anybody could rename the folder away and put another in its place.
         CacheCase{"a_cache_everybody_can_change",
-                  [](const std::filesystem::path& cache) { std::filesystem::permissions(cache, perms::all); },
+                  [](const std::filesystem::path& cache) {
+                      std::filesystem::permissions(cache, perms::all);
+                  },
                   false},
         CacheCase{"another_users_cache",
-                  [](const std::filesystem::path& cache) { giveAway(cache); },
-                  true}));
+                  [](const std::filesystem::path& cache) { giveAway(cache); }, true}));
 
 TEST(RuntimeFolder, ThePasswordDatabasesHomeComesLast) {
     // Everybody can change both $XDG_CACHE_HOME and the cache of $HOME.
@@ -395,7 +399,8 @@ TEST_F(InstanceInProcess, AnotherProgramOnTheSocketNameIsNoInstance) {
         while (!stop) {
             int client = ::accept4(squatter, nullptr, nullptr, SOCK_CLOEXEC);
             if (client >= 0) {
-                (void)!::send(client, "title Pelorvant\n", 16, MSG_NOSIGNAL);  // the probe may hang up first
+                (void)!::send(client, "title Pelorvant\n", 16,
+                              MSG_NOSIGNAL);  // the probe may hang up first
                 ::close(client);
             } else {
                 std::this_thread::sleep_for(5ms);
@@ -434,7 +439,8 @@ protected:
             std::vector<std::string>{folder.empty() ? runtime.path().string() : folder, "Pelorvant",
                                      record.string()},
             environment);
-        EXPECT_TRUE(eventually([&] { return readText(record).find("ready") != std::string::npos; }));
+        EXPECT_TRUE(
+            eventually([&] { return readText(record).find("ready") != std::string::npos; }));
         return child;
     }
 };

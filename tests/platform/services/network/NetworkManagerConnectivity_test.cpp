@@ -7,12 +7,12 @@
 #include <gio/gio.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstdio>
 #include <spawn.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
+#include <csignal>
+#include <cstdio>
+#include <thread>
 
 namespace platform::services {
 namespace {
@@ -28,9 +28,11 @@ class MockNetworkManager {
 public:
     explicit MockNetworkManager(bool withManager = true) {
         address_ = testing::startPrivateBus(daemon_);
-        if (!withManager || address_.empty()) return;
+        if (!withManager || address_.empty())
+            return;
         mock_.start({"/usr/bin/python3", "-m", "dbusmock", "--template", "networkmanager"},
-                    {"DBUS_SESSION_BUS_ADDRESS=" + address_, "DBUS_SYSTEM_BUS_ADDRESS=" + address_}, -1);
+                    {"DBUS_SESSION_BUS_ADDRESS=" + address_, "DBUS_SYSTEM_BUS_ADDRESS=" + address_},
+                    -1);
         bus_ = testing::connectToBus(address_);
         // The template is up once the manager answers.
         const auto end = std::chrono::steady_clock::now() + 20s;
@@ -40,7 +42,8 @@ public:
         }
     }
     ~MockNetworkManager() {
-        if (bus_) g_object_unref(bus_);
+        if (bus_)
+            g_object_unref(bus_);
     }
 
     const std::string& address() const { return address_; }
@@ -48,10 +51,11 @@ public:
     void mockCall(const char* method, GVariant* args) {
         ASSERT_NE(bus_, nullptr);
         GError* error = nullptr;
-        GVariant* reply = g_dbus_connection_call_sync(bus_, "org.freedesktop.NetworkManager", kManagerPath,
-                                                      "org.freedesktop.DBus.Mock", method, args, nullptr,
-                                                      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
-        if (reply) g_variant_unref(reply);
+        GVariant* reply = g_dbus_connection_call_sync(
+            bus_, "org.freedesktop.NetworkManager", kManagerPath, "org.freedesktop.DBus.Mock",
+            method, args, nullptr, G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
+        if (reply)
+            g_variant_unref(reply);
         EXPECT_EQ(error, nullptr) << (error ? error->message : "");
         if (error)
             g_error_free(error);
@@ -92,7 +96,9 @@ public:
         g_variant_unref(reply);
         return n;
     }
-    void setState(guint32 state) { mockCall("SetGlobalConnectionState", g_variant_new("(u)", state)); }
+    void setState(guint32 state) {
+        mockCall("SetGlobalConnectionState", g_variant_new("(u)", state));
+    }
     void addMetered(guint32 metered) {
         mockCall("AddProperty", g_variant_new("(ssv)", "org.freedesktop.NetworkManager", "Metered",
                                               g_variant_new_uint32(metered)));
@@ -132,18 +138,21 @@ TEST_P(StateTable, MapsManagerStateAndMetering) {
     const StateCase& c = GetParam();
     MockNetworkManager nm;
     nm.setState(c.state);
-    if (c.metered >= 0) nm.addMetered(static_cast<guint32>(c.metered));
+    if (c.metered >= 0)
+        nm.addMetered(static_cast<guint32>(c.metered));
     EXPECT_EQ(makeNetworkManagerConnectivity(nm.address())->state(), c.expected) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(States, StateTable,
-                         ::testing::Values(StateCase{"connected, metering unknown", kConnectedGlobal, -1, NetworkState::Free},
-                                           StateCase{"connected, not metered", kConnectedGlobal, 2, NetworkState::Free},
-                                           StateCase{"connected, metered", kConnectedGlobal, 1, NetworkState::Metered},
-                                           StateCase{"connected, guessed metered", kConnectedGlobal, 3, NetworkState::Metered},
-                                           StateCase{"local network only", 50, -1, NetworkState::Free},
-                                           StateCase{"connecting", 40, -1, NetworkState::Offline},
-                                           StateCase{"disconnected", kDisconnected, 1, NetworkState::Offline}));
+INSTANTIATE_TEST_SUITE_P(
+    States, StateTable,
+    ::testing::Values(
+        StateCase{"connected, metering unknown", kConnectedGlobal, -1, NetworkState::Free},
+        StateCase{"connected, not metered", kConnectedGlobal, 2, NetworkState::Free},
+        StateCase{"connected, metered", kConnectedGlobal, 1, NetworkState::Metered},
+        StateCase{"connected, guessed metered", kConnectedGlobal, 3, NetworkState::Metered},
+        StateCase{"local network only", 50, -1, NetworkState::Free},
+        StateCase{"connecting", 40, -1, NetworkState::Offline},
+        StateCase{"disconnected", kDisconnected, 1, NetworkState::Offline}));
 
 TEST(NetworkManagerConnectivity, WaitSeesAConnectionComeUp) {
     MockNetworkManager nm;

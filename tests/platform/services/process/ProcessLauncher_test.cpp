@@ -25,8 +25,10 @@ TEST(ProcessLauncher, StartsTheProgramWithItsArgumentsInItsOwnSession) {
     TempFolder folder;
     const std::filesystem::path out = folder / "out";
     auto launcher = makeProcessLauncher();
-    ASSERT_TRUE(launcher->start("/bin/sh", {"-c", "echo \"$0 $1\" $(cut -d' ' -f6 /proc/$$/stat) > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"",
-                                            "restart", "two words", out.string()}));
+    ASSERT_TRUE(launcher->start(
+        "/bin/sh",
+        {"-c", "echo \"$0 $1\" $(cut -d' ' -f6 /proc/$$/stat) > \"$2.tmp\" && mv \"$2.tmp\" \"$2\"",
+         "restart", "two words", out.string()}));
     ASSERT_TRUE(eventually([&] { return std::filesystem::exists(out); }));
     std::string text = readText(out);
     EXPECT_TRUE(text.starts_with("restart two words ")) << text;

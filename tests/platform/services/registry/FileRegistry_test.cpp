@@ -180,7 +180,8 @@ TEST_F(FileRegistryTest, TwoProcessesWritingAtOnceNeverLeaveATornValue) {
         if (writers[i] == 0) {
             auto store = makeFileRegistry(home_);
             bool ok = true;
-            for (int n = 0; n < 300; ++n) ok = store->writeString("Shared", "V", i == 0 ? valueA : valueB) && ok;
+            for (int n = 0; n < 300; ++n)
+                ok = store->writeString("Shared", "V", i == 0 ? valueA : valueB) && ok;
             ::_exit(ok ? 0 : 1);
         }
     }
@@ -189,9 +190,12 @@ TEST_F(FileRegistryTest, TwoProcessesWritingAtOnceNeverLeaveATornValue) {
     for (;;) {
         const auto value = registry_->readString("Shared", "V", 20000);
         ++reads;
-        if (!value || (*value != valueA && *value != valueB)) ++torn;
+        if (!value || (*value != valueA && *value != valueB))
+            ++torn;
         int status = 0;
-        if (::waitpid(writers[0], &status, WNOHANG) != 0 && ::waitpid(writers[1], &status, WNOHANG) != 0) break;
+        if (::waitpid(writers[0], &status, WNOHANG) != 0 &&
+            ::waitpid(writers[1], &status, WNOHANG) != 0)
+            break;
     }
     for (pid_t pid : writers) {
         int status = 0;
@@ -273,7 +277,10 @@ TEST(DefaultConfigHome, UsesAbsoluteXdgConfigHomeElseHomeConfig) {
     ::setenv("XDG_CONFIG_HOME", "relative/cfg", 1);
     ::setenv("HOME", ::getenv("HOME") ? ::getenv("HOME") : "/root", 1);
     EXPECT_EQ(defaultConfigHome(), fs::path(::getenv("HOME")) / ".config");
-    if (savedXdg) ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1); else ::unsetenv("XDG_CONFIG_HOME");
+    if (savedXdg)
+        ::setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace
