@@ -57,10 +57,10 @@ void layoutControls(WindowHandle f) {
     const auto place = [f, s](std::uintptr_t id, Rect r) {
         ui::moveWindow(ui::getDlgItem(f, id), r.left * s, r.top * s, r.width() * s, r.height() * s);
     };
-    place(2, Rect{62, 3, w - 4, 23});
-    place(5, Rect{166, 27, w - 4, 45});
-    place(8, Rect{96, 54, w - 4, 66});
-    place(9, Rect{4, 75, w - 4, 95});
+    place(kDemoFromEdit, Rect{62, 3, w - 4, 23});
+    place(kDemoArrivalRadio, Rect{166, 27, w - 4, 45});
+    place(kDemoProgress, Rect{96, 54, w - 4, 66});
+    place(kDemoKindCombo, Rect{4, 75, w - 4, 95});
     constexpr int kListTop = 99;
     constexpr int kTabsHeight = 100;
     Rect tabs{0, h - kTabsHeight, w, h};
@@ -71,11 +71,12 @@ void layoutControls(WindowHandle f) {
         listBottom = h - 4;
         tabs = Rect{w / 2 + 2, kListTop, w, h};
     }
-    place(10, Rect{4, kListTop, listRight - 24, listBottom});
-    place(11, Rect{listRight - 18, kListTop, listRight - 5, listBottom});
-    place(12, tabs);
-    const WindowHandle tabControl = ui::getDlgItem(f, 12);
-    ui::moveWindow(ui::getDlgItem(tabControl, 13), 10 * s, 20 * s, (tabs.width() - 20) * s, 20 * s);
+    place(kDemoStopList, Rect{4, kListTop, listRight - 24, listBottom});
+    place(kDemoScrollBar, Rect{listRight - 18, kListTop, listRight - 5, listBottom});
+    place(kDemoTabs, tabs);
+    const WindowHandle tabControl = ui::getDlgItem(f, kDemoTabs);
+    ui::moveWindow(ui::getDlgItem(tabControl, kDemoTabPage), 10 * s, 20 * s,
+                   (tabs.width() - 20) * s, 20 * s);
 }
 
 // The calendar keeps its size, centred across the width, near the top.
@@ -86,7 +87,7 @@ void layoutCalendar(WindowHandle f) {
     constexpr int kHeight = 180;
     const int left = (c.width() / s - kWidth) / 2;
     const int top = std::min(40, std::max(0, (c.height() / s - kHeight) / 2));
-    ui::moveWindow(ui::getDlgItem(f, 2046), left * s, top * s, kWidth * s, kHeight * s);
+    ui::moveWindow(ui::getDlgItem(f, kDemoCalendar), left * s, top * s, kWidth * s, kHeight * s);
 }
 
 // A full-screen frame above the menu bar that lays its children out with `layout` when sized.
@@ -111,19 +112,22 @@ WindowHandle frameWindow(void (*layout)(WindowHandle)) {
 WindowHandle createControlsDemo() {
     ctl::registerControlClasses();
     const WindowHandle f = frameWindow(layoutControls);
-    add(f, ctl::kStaticClass, u"Odkud:", ctl::SS_LEFT, Rect{4, 4, 60, 22}, 1);
-    const WindowHandle edit = add(f, ctl::kEditClass, u"Praha hl.n.", ui::WS_BORDER, Rect{}, 2);
-    add(f, ctl::kButtonClass, u"Lůžkový", ctl::BS_AUTOCHECKBOX, Rect{4, 27, 90, 45}, 3);
-    sendMessage(ui::getDlgItem(f, 3), ctl::BM_SETCHECK, 1);
-    add(f, ctl::kButtonClass, u"Odjezd", ctl::BS_AUTORADIOBUTTON, Rect{94, 27, 164, 45}, 4);
-    add(f, ctl::kButtonClass, u"Příjezd", ctl::BS_AUTORADIOBUTTON, Rect{}, 5);
-    sendMessage(ui::getDlgItem(f, 4), ctl::BM_SETCHECK, 1);
-    add(f, ctl::kButtonClass, u"Hledat", ctl::BS_PUSHBUTTON, Rect{4, 49, 72, 71}, 6);
-    add(f, ctl::kUpDownClass, u"", 0, Rect{76, 49, 92, 71}, 7);
-    const WindowHandle progress = add(f, ctl::kProgressBarClass, u"", 0, Rect{}, 8);
+    add(f, ctl::kStaticClass, u"Odkud:", ctl::SS_LEFT, Rect{4, 4, 60, 22}, kDemoFromLabel);
+    const WindowHandle edit =
+        add(f, ctl::kEditClass, u"Praha hl.n.", ui::WS_BORDER, Rect{}, kDemoFromEdit);
+    add(f, ctl::kButtonClass, u"Lůžkový", ctl::BS_AUTOCHECKBOX, Rect{4, 27, 90, 45},
+        kDemoSleeperCheck);
+    sendMessage(ui::getDlgItem(f, kDemoSleeperCheck), ctl::BM_SETCHECK, 1);
+    add(f, ctl::kButtonClass, u"Odjezd", ctl::BS_AUTORADIOBUTTON, Rect{94, 27, 164, 45},
+        kDemoDepartureRadio);
+    add(f, ctl::kButtonClass, u"Příjezd", ctl::BS_AUTORADIOBUTTON, Rect{}, kDemoArrivalRadio);
+    sendMessage(ui::getDlgItem(f, kDemoDepartureRadio), ctl::BM_SETCHECK, 1);
+    add(f, ctl::kButtonClass, u"Hledat", ctl::BS_PUSHBUTTON, Rect{4, 49, 72, 71}, kDemoFindButton);
+    add(f, ctl::kUpDownClass, u"", 0, Rect{76, 49, 92, 71}, kDemoUpDown);
+    const WindowHandle progress = add(f, ctl::kProgressBarClass, u"", 0, Rect{}, kDemoProgress);
     sendMessage(progress, ctl::PBM_SETPOS, 60);
-    const WindowHandle combo =
-        add(f, ctl::kComboBoxClass, u"", ctl::CBS_DROPDOWNLIST | ui::WS_BORDER, Rect{}, 9);
+    const WindowHandle combo = add(f, ctl::kComboBoxClass, u"",
+                                   ctl::CBS_DROPDOWNLIST | ui::WS_BORDER, Rect{}, kDemoKindCombo);
     for (const char16_t* s : {u"Vše", u"Vlak", u"Autobus"}) {
         std::u16string text(s);
         sendMessage(combo, ctl::CB_ADDSTRING, 0, reinterpret_cast<std::intptr_t>(&text));
@@ -131,7 +135,7 @@ WindowHandle createControlsDemo() {
     sendMessage(combo, ctl::CB_SETCURSEL, 1);
     const WindowHandle list =
         add(f, ctl::kListViewClass, u"", ui::WS_BORDER | ctl::LVS_REPORT | ctl::LVS_SHOWSELALWAYS,
-            Rect{}, 10);
+            Rect{}, kDemoStopList);
     sendMessage(list, ctl::LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
                 ctl::LVS_EX_CHECKBOXES | ctl::LVS_EX_FULLROWSELECT);
     ctl::ListColumn stop{u"Zastávka", 150 * scale()};
@@ -158,25 +162,27 @@ WindowHandle createControlsDemo() {
     state.state = ctl::kStateChecked;
     state.stateMask = ctl::LVIS_STATEIMAGEMASK;
     sendMessage(list, ctl::LVM_SETITEMSTATE, 0, reinterpret_cast<std::intptr_t>(&state));
-    const WindowHandle bar = add(f, ctl::kScrollBarClass, u"", ctl::SBS_VERT, Rect{}, 11);
+    const WindowHandle bar =
+        add(f, ctl::kScrollBarClass, u"", ctl::SBS_VERT, Rect{}, kDemoScrollBar);
     ctl::ScrollInfo info;
     info.mask = ctl::SIF_ALL;
     info.max = 99;
     info.page = 30;
     info.pos = 20;
     ctl::setScrollInfo(bar, info);
-    const WindowHandle tabs = add(f, ctl::kTabControlClass, u"", ctl::TCS_BOTTOM, Rect{}, 12);
+    const WindowHandle tabs =
+        add(f, ctl::kTabControlClass, u"", ctl::TCS_BOTTOM, Rect{}, kDemoTabs);
     for (const char16_t* t : {u"Spojení", u"Odjezdy", u"Mapa"}) {
         ctl::TabItem tab;
         tab.text = t;
         sendMessage(tabs, ctl::TCM_INSERTITEM, 99, reinterpret_cast<std::intptr_t>(&tab));
     }
-    add(tabs, ctl::kStaticClass, u"Stránka karty", ctl::SS_CENTER, Rect{}, 13);
+    add(tabs, ctl::kStaticClass, u"Stránka karty", ctl::SS_CENTER, Rect{}, kDemoTabPage);
     MenuPtr menu = Menu::create();
-    menu->append(MF_STRING, 32778, u"Najdi");
+    menu->append(MF_STRING, kDemoCommandFind, u"Najdi");
     MenuPtr popup = Menu::create();
-    popup->append(MF_STRING, 32779, u"Možnosti");
-    menu->append(MF_POPUP, 402, u"Menu", popup);
+    popup->append(MF_STRING, kDemoCommandOptions, u"Možnosti");
+    menu->append(MF_POPUP, kDemoMenuPopup, u"Menu", popup);
     layoutControls(f);
     shell::createMenuBar(f, menu);
     ui::setFocus(edit);
@@ -187,7 +193,8 @@ WindowHandle createControlsDemo() {
 WindowHandle createCalendarDemo() {
     ctl::registerControlClasses();
     const WindowHandle f = frameWindow(layoutCalendar);
-    const WindowHandle cal = add(f, ctl::kMonthCalendarClass, u"", ui::WS_BORDER, Rect{}, 2046);
+    const WindowHandle cal =
+        add(f, ctl::kMonthCalendarClass, u"", ui::WS_BORDER, Rect{}, kDemoCalendar);
     // The names a program gives its calendar in its language; the demo's are Czech.
     const ctl::CalendarNames names{
         {u"leden", u"únor", u"březen", u"duben", u"květen", u"červen", u"červenec", u"srpen",

@@ -57,10 +57,10 @@ platform::WindowHandle calendarWithMenuBar() {
     using namespace platform::shell;
     const platform::WindowHandle frame = platform::demo::createCalendarDemo();
     MenuPtr menu = Menu::create();
-    menu->append(MF_STRING, 32786, u"Zpět");
+    menu->append(MF_STRING, platform::demo::kDemoCommandBack, u"Zpět");
     MenuPtr popup = Menu::create();
-    popup->append(MF_STRING, 32779, u"Dnes");
-    menu->append(MF_POPUP, 402, u"Menu", popup);
+    popup->append(MF_STRING, platform::demo::kDemoCommandToday, u"Dnes");
+    menu->append(MF_POPUP, platform::demo::kDemoMenuPopup, u"Menu", popup);
     createMenuBar(frame, menu);
     return frame;
 }

@@ -56,8 +56,8 @@ TEST(ControlsDemo, LaysOutFromTheWindowSizeInEveryProfile) {
                 EXPECT_LE(r.bottom, client.bottom) << ui::getDlgCtrlId(child);
                 EXPECT_FALSE(r.empty()) << ui::getDlgCtrlId(child);
             }
-            const WindowHandle list = ui::getDlgItem(frame, 10);
-            const WindowHandle tabs = ui::getDlgItem(frame, 12);
+            const WindowHandle list = ui::getDlgItem(frame, demo::kDemoStopList);
+            const WindowHandle tabs = ui::getDlgItem(frame, demo::kDemoTabs);
             if (list != kNullWindow) {
                 EXPECT_TRUE(ui::getWindowRect(list).intersect(ui::getWindowRect(tabs)).empty());
             }
