@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "engine/search/connections/RunBoarder.h"
-#include "engine/search/connections/RunSearcher.h"
+#include "engine/search/connections/RunTransfers.h"
 
 namespace trasovnik::searchrun {
 
-inline void Searcher::boardTarget(const TransferTarget& t, const Boarder* row, std::size_t count,
-                                  const Boarder& all, std::int32_t time, std::int32_t safe,
-                                  BoardingTally& tally) {
+inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* row,
+                                      std::size_t count, const Boarder& all, std::int32_t time,
+                                      std::int32_t safe, BoardingTally& tally) {
     const std::int32_t walk = t.walk;
     // The walk to the target is the same on each of its departures.
     std::vector<Boarder>& walkedRow = walkedBoarders_;
@@ -79,8 +79,9 @@ inline void Searcher::boardTarget(const TransferTarget& t, const Boarder* row, s
     tally.made += made;
 }
 
-void Searcher::boardLabel(const Boarder& b, const BoardedValues& v, const Departure& d,
-                          TripEntry& ev, std::int32_t waited, std::int32_t walk, std::uint32_t sc) {
+void RunTransfers::boardLabel(const Boarder& b, const BoardedValues& v, const Departure& d,
+                              TripEntry& ev, std::int32_t waited, std::int32_t walk,
+                              std::uint32_t sc) {
     Label* n = events_.makeLabel(*b.base);
     n->transfers = b.transfers;
     n->penalty = b.penalty;
@@ -92,7 +93,8 @@ void Searcher::boardLabel(const Boarder& b, const BoardedValues& v, const Depart
     events_.file(ev, n, LabelValues{b.start, v.rank, v.counters, b.flags | sc}, d.time);
 }
 
-void Searcher::boardChanges(const std::vector<Label>& bases, std::size_t tt, std::int32_t time) {
+void RunTransfers::boardChanges(const std::vector<Label>& bases, std::size_t tt,
+                                std::int32_t time) {
     const cParametryHledaniRadu& fromParams = params_.record(tt);
     const std::int32_t safe = fromParams.safeTransfer;
     // What every change of a label adds, whatever departure it boards.

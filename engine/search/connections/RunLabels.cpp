@@ -62,7 +62,7 @@ void Searcher::processStopEntry(StopEntry* e, std::int32_t time) {
             goOn(arrived.front());
             goneOn = 1;
         }
-        changesFrom(changing, *e, time, atVia);
+        transfers_.changesFrom(changing, *e, time, atVia);
     }
     for (; goneOn < arrived.size(); ++goneOn) {
         goOn(arrived[goneOn]);

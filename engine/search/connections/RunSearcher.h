@@ -4,14 +4,14 @@
 //
 // Its parts: the trips in the run's direction (RunTrips), the departures met at a stop
 // (RunDepartures), the trip events and the labels filed on them with the pruning by the label
-// dominance (RunEvents), the checks that a To stop can be reached (RunReach), and the
-// candidates found with the selection of the connections to show (RunSelection).
+// dominance (RunEvents), the checks that a To stop can be reached (RunReach), the transfers
+// from a stop and the boarding of their departures (RunTransfers), and the candidates found
+// with the selection of the connections to show (RunSelection).
 //
-// Its own steps, a file each: set-up (RunSetUp), seeding at the From stops (RunSeeding),
-// transfers (RunTransfers) and the boarding of their departures (RunBoarding), what labels do
-// at the stops and on the trips of the minute buckets (RunLabels), candidate paths (RunPaths),
-// the offer of a journey that reaches a To stop (RunOffer), the walk between the places
-// (RunWalk), the minute loop (RunLoop) and the result (RunResult).
+// Its own steps, a file each: set-up (RunSetUp), seeding at the From stops (RunSeeding), what
+// labels do at the stops and on the trips of the minute buckets (RunLabels), candidate paths
+// (RunPaths), the offer of a journey that reaches a To stop (RunOffer), the walk between the
+// places (RunWalk), the minute loop (RunLoop) and the result (RunResult).
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +30,6 @@
 #include "engine/search/connections/CandidatePath.h"
 #include "engine/search/connections/ConnectionSearch.h"
 #include "engine/search/connections/RecordPool.h"
-#include "engine/search/connections/RunBoarder.h"
 #include "engine/search/connections/RunCandidate.h"
 #include "engine/search/connections/RunConstants.h"
 #include "engine/search/connections/RunDepartures.h"
@@ -39,6 +38,7 @@
 #include "engine/search/connections/RunPathStore.h"
 #include "engine/search/connections/RunReach.h"
 #include "engine/search/connections/RunSelection.h"
+#include "engine/search/connections/RunTransfers.h"
 #include "engine/search/connections/RunTrips.h"
 #include "engine/search/connections/SearchRun.h"
 #include "engine/search/results/SearchRequest.h"
@@ -64,7 +64,8 @@ public:
           reach_(combination_, params_, scratch, departures_, trips_),
           selection_(combination_, scratch.counters),
           stopEntries_(pages),
-          nodes_(pages) {}
+          nodes_(pages),
+          transfers_(combination_, params_, scratch.counters, departures_, events_, nodes_) {}
 
     RunOutcome run(const cZadaniHledani& request, bool nextOrPrevious, int currentMinute,
                    int currentDay, platform::WindowHandle window);
@@ -92,40 +93,6 @@ private:
     void processBucket(std::int32_t b);
     void processStopEntry(StopEntry* e, std::int32_t time);
     void processTripEntry(TripEntry* e, std::int32_t time);
-    // The changes at the stop of entry `e` of the labels `changing` (of that entry, in its
-    // order) that arrived at `time`.
-    void changesFrom(const std::vector<Label*>& changing, const StopEntry& e, std::int32_t time,
-                     bool atVia);
-    // The labels `bases` (as they leave trip of timetable `tt` at `time`) board the
-    // departures of the transfer targets.
-    void boardChanges(const std::vector<Label>& bases, std::size_t tt, std::int32_t time);
-    // What boarding did, for the run's counters.
-    struct BoardingTally {
-        std::uint64_t boarded = 0, droppedAtOnce = 0, made = 0;
-    };
-    // A label made for boarder `b` on departure `d` with values `v`, filed on `ev`.
-    void boardLabel(const Boarder& b, const BoardedValues& v, const Departure& d, TripEntry& ev,
-                    std::int32_t waited, std::int32_t walk, std::uint32_t sc);
-    struct TransferTarget {
-        std::size_t tt;
-        std::uint16_t stop;
-        std::uint8_t walk;         // minutes walked to the stop of the departures
-        std::uint32_t begin, end;  // range of transferDepartures_, or of departures_.gathered()
-        bool gathered;             // ... when gathered departures serve as they are
-    };
-    struct TransferKey {
-        std::int32_t tripDay;
-        std::uint32_t trip;
-        std::int32_t time;
-        std::uint16_t stop;
-        std::uint8_t tt;
-        bool operator==(const TransferKey&) const = default;
-    };
-    // The boarders `row` (`count` of them) board the departures of target `t`; `all` is at
-    // least as good as each of them.
-    void boardTarget(const TransferTarget& t, const Boarder* row, std::size_t count,
-                     const Boarder& all, std::int32_t time, std::int32_t safe,
-                     BoardingTally& tally);
     void offer(const Label& l, const StopEntry& e, std::int32_t time);
     // Adds an accepted candidate to the found ones (unless an earlier one rides the same trips
     // and ranks no worse) and selects again.
@@ -166,6 +133,9 @@ private:
     RunSelection selection_;
     RecordPool<StopEntry> stopEntries_;
     RecordPool<PathNode> nodes_;
+    // The transfers from a stop where labels leave a trip, and the boarding of their
+    // departures.
+    RunTransfers transfers_;
 
     platform::WindowHandle window_ = platform::kNullWindow;
     cZadaniHledani work_;
@@ -186,20 +156,8 @@ private:
     std::int32_t nextProgress_ = 1;
 
     std::vector<const PathNode*> origins_;
-    // The departures of the transfers from the stop entry last met.
-    TransferKey transferKey_{};
-    bool transferKeyValid_ = false;
-    std::vector<TransferTarget> transferTargets_;
-    bool transferTargetsRepeat_ = false;  // some stop is among the targets twice
-    std::vector<Departure> transferDepartures_;
-    // The labels of the stop entry being processed, those of them that change, and the
-    // labels they change with.
+    // The labels of the stop entry being processed, and those of them that change.
     std::vector<Label*> entryLabels_, changingLabels_;
-    std::vector<Label> changeBases_;
-    // The labels that change, and the same with the walk to the target being boarded.
-    std::vector<Boarder> boarders_, walkedBoarders_;
-    // The event of each departure that departures_ gathered, once found.
-    std::vector<TripEntry*> gatheredEvents_;
 
     // The judging of a candidate's path, made on first use in the run.
     PathRules& rules();

@@ -1,7 +1,7 @@
 // Transfers of a search run: from a stop where a trip is left, the departures reached there,
 // over walking links and over links to other timetables, boarded by new labels.
 
-#include "engine/search/connections/RunSearcher.h"
+#include "engine/search/connections/RunTransfers.h"
 
 #include <algorithm>
 
@@ -9,8 +9,8 @@
 
 namespace trasovnik::searchrun {
 
-void Searcher::changesFrom(const std::vector<Label*>& changing, const StopEntry& e,
-                           std::int32_t time, bool atVia) {
+void RunTransfers::changesFrom(const std::vector<Label*>& changing, const StopEntry& e,
+                               std::int32_t time, bool atVia) {
     counters_.changesTried += changing.size();
     const std::size_t tt = e.tt;
     // The labels as they leave the trip here; leaving a trip at a via stop meets the via
