@@ -49,12 +49,10 @@ std::string golden(Drive& d, const Step& s) {
             screen.setPixel(x, y, shown.pixel(x, y));
     }
     if (s.has(3) && s[2] == "mask-window") {
-        const auto id = controlId(s[3]);
-        if (!id)
-            return "no control named " + s[3];
-        const platform::WindowHandle masked = findVisible(d.frameWindow(), *id);
+        std::string error;
+        const platform::WindowHandle masked = findNamedVisible(d.frameWindow(), s[3], error);
         if (masked == platform::kNullWindow)
-            return "no visible window with id " + s[3];
+            return error;
         screen.fill(ui::getWindowRect(masked), platform::draw::rgb(128, 128, 128));
     }
     // Font rendering may differ a little between machines, so a few pixels may (one in 5000);

@@ -105,12 +105,10 @@ std::string checkRow(Drive& d, const Step& s) {
 }
 
 std::string tapWindow(Drive& d, const Step& s) {
-    const auto id = controlId(s[1]);
-    if (!id)
-        return "no control named " + s[1];
-    const platform::WindowHandle target = findVisible(d.frameWindow(), *id);
+    std::string error;
+    const platform::WindowHandle target = findNamedVisible(d.frameWindow(), s[1], error);
     if (target == platform::kNullWindow)
-        return "no visible window with id " + s[1];
+        return error;
     d.kit.tap(target);
     return {};
 }
@@ -157,12 +155,10 @@ std::string command(Drive& d, const Step& s) {
 
 std::string focus(Drive& d, const Step& s) {
     // Puts the keyboard focus into a field, as a tap on its text would.
-    const auto id = controlId(s[1]);
-    if (!id)
-        return "no control named " + s[1];
-    const platform::WindowHandle target = findVisible(d.frameWindow(), *id);
+    std::string error;
+    const platform::WindowHandle target = findNamedVisible(d.frameWindow(), s[1], error);
     if (target == platform::kNullWindow)
-        return "no visible window with id " + s[1];
+        return error;
     ui::setFocus(target);
     return {};
 }

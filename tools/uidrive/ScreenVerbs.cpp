@@ -133,12 +133,10 @@ std::string expectLabelLineWhole(Drive& d, const Step& s) {
 // "expect-window-colour" and "expect-window-no-colour": whether the first visible window with
 // the id shows a pixel of the colour (RRGGBB).
 std::string expectWindowColour(Drive& d, const Step& s, bool wanted) {
-    const auto id = controlId(s[1]);
-    if (!id)
-        return "no control named " + s[1];
-    const platform::WindowHandle target = findVisible(d.frameWindow(), *id);
+    std::string error;
+    const platform::WindowHandle target = findNamedVisible(d.frameWindow(), s[1], error);
     if (target == platform::kNullWindow)
-        return "no visible window with id " + s[1];
+        return error;
     const unsigned long rgb = std::strtoul(s[2].c_str(), nullptr, 16);
     const auto colour =
         platform::draw::rgb(static_cast<std::uint8_t>(rgb >> 16),

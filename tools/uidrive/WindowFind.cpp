@@ -1,5 +1,7 @@
 #include "tools/uidrive/WindowFind.h"
 
+#include "tools/uidrive/IdNames.h"
+
 #include "app/shell/ChoiceDropList.h"
 #include "app/shell/ImageLabel.h"
 
@@ -21,6 +23,19 @@ platform::WindowHandle findVisible(platform::WindowHandle root, std::uintptr_t i
             return found;
     }
     return platform::kNullWindow;
+}
+
+platform::WindowHandle findNamedVisible(platform::WindowHandle root, const std::string& word,
+                                        std::string& error) {
+    const auto id = controlId(word);
+    if (!id) {
+        error = "no control named " + word;
+        return platform::kNullWindow;
+    }
+    const platform::WindowHandle found = findVisible(root, *id);
+    if (found == platform::kNullWindow)
+        error = "no visible window with id " + word;
+    return found;
 }
 
 void collectVisible(platform::WindowHandle root, std::uintptr_t id,

@@ -12,6 +12,11 @@ namespace uidrive {
 // The first visible window of the tree with the control id.
 platform::WindowHandle findVisible(platform::WindowHandle root, std::uintptr_t id);
 
+// The first visible window with the control a step names by name or number; the null window,
+// with what went wrong in `error`, when the word names no control or none of it is shown.
+platform::WindowHandle findNamedVisible(platform::WindowHandle root, const std::string& word,
+                                        std::string& error);
+
 // Every shown window of the tree with the control id, in tree order.
 void collectVisible(platform::WindowHandle root, std::uintptr_t id,
                     std::vector<platform::WindowHandle>& out);
