@@ -40,6 +40,33 @@ inline std::shared_ptr<cJizdniRad> compileDoc(const nlohmann::json& doc) {
     return jr;
 }
 
+// A timetable of January 2027 titled `title`: stops A, M, B, C and D ("Stop A"...), bus lines 1
+// and 2 in one group, a category holding Stop M, and the calendars and trips given: the small
+// network the departure tests build their cases on.
+inline nlohmann::json twoLineNetwork(const std::string& title, nlohmann::json calendars,
+                                     nlohmann::json trips) {
+    using nlohmann::json;
+    auto stop = [](const std::string& id) { return json{{"id", id}, {"name", "Stop " + id}}; };
+    json stops = json::array({stop("A"), stop("M"), stop("B"), stop("C"), stop("D")});
+    json lines = json::array({{{"id", "1"}, {"kind", "bus"}, {"group", "g"}, {"name", "1"}},
+                              {{"id", "2"}, {"kind", "bus"}, {"group", "g"}, {"name", "2"}}});
+    return {{"version", "4.0"},
+            {"header",
+             {{"title", title},
+              {"kind", "MHD"},
+              {"validity",
+               {{{"from", "2027-01-01"}, {"to", "2027-01-31"}},
+                {{"from", "2027-01-01"}, {"to", "2027-01-31"}}}}}},
+            {"stops", stops},
+            {"categories",
+             {{{"name", "zastávky"}, {"elements", {{{"name", "Stop M"}, {"stops", {"M"}}}}}}}},
+            {"lineKinds", {{{"id", "bus"}, {"name", "Bus"}}}},
+            {"lineGroups", {{{"id", "g"}, {"name", ""}}}},
+            {"lines", lines},
+            {"calendars", std::move(calendars)},
+            {"trips", std::move(trips)}};
+}
+
 inline std::int16_t day(int d, int m, int y) {
     return dateToDayNumber(d, m, y);
 }

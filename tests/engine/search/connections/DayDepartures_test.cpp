@@ -34,7 +34,6 @@ json trip(const std::string& line, const std::string& calendar, const std::vecto
 // a workday, trip 4 at 12:10 daily (trips 0 and 4 keep the same times). Line 2 runs C - M - D:
 // trip 1 at 8:05 at weekends, trip 3 at 8:10 daily, the same minute as trip 0.
 json network() {
-    auto stop = [](const std::string& id) { return json{{"id", id}, {"name", "Stop " + id}}; };
     json trips = json::array({
         trip("1", "wd", {call("A", "8:00"), call("M", "8:10"), call("B", "8:20")}),
         trip("2", "we", {call("C", "7:55"), call("M", "8:05"), call("D", "8:30")}),
@@ -42,29 +41,13 @@ json network() {
         trip("2", "all", {call("C", "8:00"), call("M", "8:10"), call("D", "8:35")}),
         trip("1", "all", {call("A", "12:00"), call("M", "12:10"), call("B", "12:20")}),
     });
-    json stops = json::array({stop("A"), stop("M"), stop("B"), stop("C"), stop("D")});
-    json lines = json::array({{{"id", "1"}, {"kind", "bus"}, {"group", "g"}, {"name", "1"}},
-                              {{"id", "2"}, {"kind", "bus"}, {"group", "g"}, {"name", "2"}}});
     auto calendar = [](const std::string& id, const std::string& weekdays) {
         return json{
             {"id", id}, {"from", "2027-01-01"}, {"to", "2027-01-31"}, {"weekdays", weekdays}};
     };
-    return {{"version", "4.0"},
-            {"header",
-             {{"title", "Dny"},
-              {"kind", "MHD"},
-              {"validity",
-               {{{"from", "2027-01-01"}, {"to", "2027-01-31"}},
-                {{"from", "2027-01-01"}, {"to", "2027-01-31"}}}}}},
-            {"stops", stops},
-            {"categories",
-             {{{"name", "zastávky"}, {"elements", {{{"name", "Stop M"}, {"stops", {"M"}}}}}}}},
-            {"lineKinds", {{{"id", "bus"}, {"name", "Bus"}}}},
-            {"lineGroups", {{{"id", "g"}, {"name", ""}}}},
-            {"lines", lines},
-            {"calendars",
-             {calendar("wd", "1111100"), calendar("we", "0000011"), calendar("all", "1111111")}},
-            {"trips", trips}};
+    return twoLineNetwork(
+        "Dny", {calendar("wd", "1111100"), calendar("we", "0000011"), calendar("all", "1111111")},
+        trips);
 }
 
 constexpr std::uint16_t kStopM = 1;

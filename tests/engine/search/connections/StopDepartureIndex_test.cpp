@@ -27,7 +27,6 @@ json call(const std::string& stop, const std::string& arr, const std::string& de
 // Lines 1 and 2 both call at M. Line 1 runs A - M - B twice (one trip past midnight) and once
 // backwards; line 2 runs C - M, with boarding at M refused on its second trip.
 json network() {
-    auto stop = [](const std::string& id) { return json{{"id", id}, {"name", "Stop " + id}}; };
     json trips = json::array({
         {{"line", "1"},
          {"calendar", "all"},
@@ -51,24 +50,8 @@ json network() {
          {"stops",
           {call("B", "6:00", "6:00"), call("M", "6:10", "6:11"), call("A", "6:20", "6:20")}}},
     });
-    json stops = json::array({stop("A"), stop("M"), stop("B"), stop("C"), stop("D")});
-    json lines = json::array({{{"id", "1"}, {"kind", "bus"}, {"group", "g"}, {"name", "1"}},
-                              {{"id", "2"}, {"kind", "bus"}, {"group", "g"}, {"name", "2"}}});
-    return {{"version", "4.0"},
-            {"header",
-             {{"title", "Index"},
-              {"kind", "MHD"},
-              {"validity",
-               {{{"from", "2027-01-01"}, {"to", "2027-01-31"}},
-                {{"from", "2027-01-01"}, {"to", "2027-01-31"}}}}}},
-            {"stops", stops},
-            {"categories",
-             {{{"name", "zastávky"}, {"elements", {{{"name", "Stop M"}, {"stops", {"M"}}}}}}}},
-            {"lineKinds", {{{"id", "bus"}, {"name", "Bus"}}}},
-            {"lineGroups", {{{"id", "g"}, {"name", ""}}}},
-            {"lines", lines},
-            {"calendars", {{{"id", "all"}, {"from", "2027-01-01"}, {"to", "2027-01-31"}}}},
-            {"trips", trips}};
+    return twoLineNetwork("Index", {{{"id", "all"}, {"from", "2027-01-01"}, {"to", "2027-01-31"}}},
+                          trips);
 }
 
 constexpr std::uint16_t kStopM = 1;
