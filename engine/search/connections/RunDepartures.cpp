@@ -111,7 +111,21 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
         dayStops.push_back(days.days[i]);
     }
     const std::size_t dayCount = dayStops.size();
+    const auto departsOn = [&](std::size_t k) {
+        for (std::size_t i = 0; i < dayCount; ++i) {
+            if (!dayStops[i].group(k).empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (std::size_t k = 0; k < groups.size(); ++k) {
+        // Most groups have no departure on the days at all: they are passed over first.
+        while (!departsOn(k)) {
+            if (++k == groups.size()) {
+                goto gathered;
+            }
+        }
         const std::int32_t spread = groups[k].rideSpread;
         const std::uint32_t callsBegin = groups[k].begin;
         bool taken = false;
@@ -164,6 +178,7 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
         }
     nextGroup:;
     }
+gathered:
     if (found.size() > 1) {
         std::sort(found.begin(), found.end());
     }
