@@ -103,36 +103,82 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
     found.clear();
     const std::span<const StopDepartureIndex::Group> groups = index.groupsAt(stop);
     const StopDays days = stopDays(tt, stop, earliest, limit);
+    const std::vector<std::int16_t>& keys = index.keys();
+    const std::uint32_t* const trips = index.trips().data();
+    std::vector<DayDepartures::Stop>& dayStops = boardingDays_;
+    dayStops.clear();
+    for (std::size_t i = 0; i < days.days.size(); ++i) {
+        dayStops.push_back(days.days[i]);
+    }
+    const std::size_t dayCount = dayStops.size();
+    const auto departsOn = [&](std::size_t k) {
+        for (std::size_t i = 0; i < dayCount; ++i) {
+            if (!dayStops[i].group(k).empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
     for (std::size_t k = 0; k < groups.size(); ++k) {
+        // Most groups have no departure on the days at all: they are passed over first.
+        while (!departsOn(k)) {
+            if (++k == groups.size()) {
+                goto gathered;
+            }
+        }
         const std::int32_t spread = groups[k].rideSpread;
+        const std::uint32_t callsBegin = groups[k].begin;
         bool taken = false;
-        std::int32_t until = limit, soonest = 0;
-        forEachOfGroup(
-            days, k, earliest, limit,
-            [&](const StopDepartureIndex::Call& c, std::uint32_t place, const Departure& d) {
-                if (d.trip == exclude) {
-                    return true;
+        // Once one is taken, a later departure overtakes the taken ones only before `stopAt`
+        // and when it reaches the last stop before `soonest`.
+        std::int32_t stopAt = limit, soonest = 0;
+        // The same departures, in the same order, as forEachOfGroup visits, but the call and
+        // the trip's day are looked up only for those that are taken.
+        for (std::size_t i = 0; i < dayCount; ++i) {
+            const std::span<const DayDepartures::Departure> list = dayStops[i].group(k);
+            if (list.empty()) {
+                continue;
+            }
+            const std::int64_t day = days.firstDay + static_cast<std::int64_t>(i);
+            const std::int64_t dayBase = day * kMinutesPerDay - base_;
+            const std::int64_t lowest = earliest - dayBase;
+            auto it = lowest <= 0 ? list.begin()
+                                  : std::lower_bound(list.begin(), list.end(), lowest,
+                                                     [](const DayDepartures::Departure& d,
+                                                        std::int64_t v) { return d.minute() < v; });
+            for (; it != list.end(); ++it) {
+                const std::int64_t time = dayBase + it->minute();
+                if (time >= stopAt) {
+                    goto nextGroup;
                 }
-                const std::int32_t ride = c.ride;
+                const std::uint32_t trip = trips[it->place];
+                if (trip == exclude) {
+                    continue;
+                }
+                const StopDepartureIndex::Call& c = index.callAt(callsBegin + it->callInGroup());
+                const auto t = static_cast<std::int32_t>(time);
+                if (taken && t + c.ride >= soonest) {
+                    continue;
+                }
+                found.push_back(TiedDeparture{
+                    Departure{t, trip, DayDepartures::tripDayOf(day, *it, c, keys), c.position},
+                    index.tieOf(c, it->place), c.ride});
+                soonest = t + c.ride;
                 if (!taken) {
                     taken = true;
-                    found.push_back(TiedDeparture{d, index.tieOf(c, place), ride});
-                    // From this minute on no departure can overtake the first; with
-                    // no spread, none can at all.
-                    until = std::min(limit, d.time + spread);
-                    soonest = d.time + ride;
-                    return spread != 0;
+                    // From this minute on no departure can overtake the first; with no
+                    // spread, none can at all.
+                    if (spread == 0) {
+                        goto nextGroup;
+                    }
+                    stopAt = std::min(limit, t + spread);
                 }
-                if (d.time >= until || d.time >= soonest) {
-                    return false;
-                }
-                if (d.time + ride < soonest) {
-                    soonest = d.time + ride;
-                    found.push_back(TiedDeparture{d, index.tieOf(c, place), ride});
-                }
-                return true;
-            });
+                stopAt = std::min(stopAt, soonest);
+            }
+        }
+    nextGroup:;
     }
+gathered:
     if (found.size() > 1) {
         std::sort(found.begin(), found.end());
     }

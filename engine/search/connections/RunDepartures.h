@@ -125,6 +125,9 @@ private:
     cOdjezdyHledani fromDepartures_;
     // Working list of gatherBoarding.
     std::vector<TiedDeparture> boardingFound_;
+    // The day lists of the stop gatherBoarding walks, side by side: most of a stop's groups
+    // have no departure on a day, and each of them is asked of every day.
+    std::vector<DayDepartures::Stop> boardingDays_;
     // What boardingAt gathered, by timetable, stop and the minute of the stop's next departure.
     EventTable<GatheredRange> gathered_;
     std::vector<Departure> gatheredDepartures_;
