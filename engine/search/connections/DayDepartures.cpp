@@ -1,6 +1,7 @@
 #include "engine/search/connections/DayDepartures.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/data/EngineException.h"
@@ -13,6 +14,9 @@ static_assert(sizeof(DayDepartures::Departure) == 8, "a day's departure stays sm
 
 using searchrun::floorDiv;
 using searchrun::kMirrorDay;
+
+// From this many departures on, a stop's minutes are counted rather than sorted.
+constexpr std::size_t kCountedMinutes = 256;
 
 DayDepartures::DayDepartures(const StopDepartureIndex& index, std::int32_t day,
                              std::shared_ptr<const UsableTrips> usable)
@@ -121,10 +125,24 @@ void DayDepartures::make(std::uint16_t stop) {
     }
     bounds_.push_back(static_cast<std::uint32_t>(entries_.size()));
     minutes_.resize(entries_.size());
-    for (std::uint32_t i = stopFirst; i < entries_.size(); ++i) {
-        minutes_[i] = static_cast<std::int16_t>(entries_[i].minute());
+    const std::size_t count = entries_.size() - stopFirst;
+    if (count < kCountedMinutes) {
+        for (std::uint32_t i = stopFirst; i < entries_.size(); ++i) {
+            minutes_[i] = static_cast<std::int16_t>(entries_[i].minute());
+        }
+        std::sort(minutes_.begin() + stopFirst, minutes_.end());
+    } else {
+        // Every minute lies in the day: counting them is cheaper than sorting many.
+        std::array<std::uint32_t, kMinutesPerDay> perMinute{};
+        for (std::uint32_t i = stopFirst; i < entries_.size(); ++i) {
+            ++perMinute[static_cast<std::size_t>(entries_[i].minute())];
+        }
+        std::uint32_t at = stopFirst;
+        for (std::size_t m = 0; m < perMinute.size(); ++m) {
+            std::fill_n(minutes_.begin() + at, perMinute[m], static_cast<std::int16_t>(m));
+            at += perMinute[m];
+        }
     }
-    std::sort(minutes_.begin() + stopFirst, minutes_.end());
     stopBounds_[stop] = begin;
 }
 
