@@ -17,6 +17,8 @@ using searchrun::kMirrorDay;
 
 // From this many departures on, a stop's minutes are counted rather than sorted.
 constexpr std::size_t kCountedMinutes = 256;
+// Bits of the stop's order of departures at one minute below the minute in a sort key.
+constexpr unsigned kTieBits = 52;
 
 DayDepartures::DayDepartures(const StopDepartureIndex& index, std::int32_t day,
                              std::shared_ptr<const UsableTrips> usable)
@@ -70,14 +72,12 @@ void DayDepartures::make(std::uint16_t stop) {
     bounds_.push_back(static_cast<std::uint32_t>(groups.size()));
     const auto begin = static_cast<std::uint32_t>(bounds_.size());
     const auto stopFirst = static_cast<std::uint32_t>(entries_.size());
-    // An entry with what orders it among the group's: its minute, then the stop's order.
+    // An entry with what orders it among the group's: its minute, then the stop's order, in
+    // one key (a minute takes 11 bits, the stop's order fewer than kTieBits).
     struct Ordered {
-        std::int16_t minute;
-        std::uint64_t tie;
+        std::uint64_t key;
         Departure d;
-        bool operator<(const Ordered& o) const {
-            return minute != o.minute ? minute < o.minute : tie < o.tie;
-        }
+        bool operator<(const Ordered& o) const { return key < o.key; }
     };
     std::vector<Ordered> group;
     for (const StopDepartureIndex::Group& g : groups) {
@@ -110,11 +110,14 @@ void DayDepartures::make(std::uint16_t stop) {
                     if (!runsThen) {
                         continue;
                     }
-                    group.push_back(Ordered{
-                        static_cast<std::int16_t>(minute), index_.tieOf(c, place),
-                        Departure{place,
-                                  (static_cast<std::uint32_t>(minute) << Departure::kCallBits) |
-                                      static_cast<std::uint32_t>(i)}});
+                    const std::uint64_t tie = index_.tieOf(c, place);
+                    if ((tie >> kTieBits) != 0) {
+                        raiseEngine(ENGINE_EXC_INDEX);
+                    }
+                    group.push_back(Ordered{(static_cast<std::uint64_t>(minute) << kTieBits) | tie,
+                                            Departure{place, (static_cast<std::uint32_t>(minute)
+                                                              << Departure::kCallBits) |
+                                                                 static_cast<std::uint32_t>(i)}});
                 }
             }
         }
