@@ -1,6 +1,7 @@
 #include "engine/search/connections/DayDepartures.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "engine/data/EngineException.h"
@@ -13,6 +14,11 @@ static_assert(sizeof(DayDepartures::Departure) == 8, "a day's departure stays sm
 
 using searchrun::floorDiv;
 using searchrun::kMirrorDay;
+
+// From this many departures on, a stop's minutes are counted rather than sorted.
+constexpr std::size_t kCountedMinutes = 256;
+// Bits of the stop's order of departures at one minute below the minute in a sort key.
+constexpr unsigned kTieBits = 52;
 
 DayDepartures::DayDepartures(const StopDepartureIndex& index, std::int32_t day,
                              std::shared_ptr<const UsableTrips> usable)
@@ -66,14 +72,12 @@ void DayDepartures::make(std::uint16_t stop) {
     bounds_.push_back(static_cast<std::uint32_t>(groups.size()));
     const auto begin = static_cast<std::uint32_t>(bounds_.size());
     const auto stopFirst = static_cast<std::uint32_t>(entries_.size());
-    // An entry with what orders it among the group's: its minute, then the stop's order.
+    // An entry with what orders it among the group's: its minute, then the stop's order, in
+    // one key (a minute takes 11 bits, the stop's order fewer than kTieBits).
     struct Ordered {
-        std::int16_t minute;
-        std::uint64_t tie;
+        std::uint64_t key;
         Departure d;
-        bool operator<(const Ordered& o) const {
-            return minute != o.minute ? minute < o.minute : tie < o.tie;
-        }
+        bool operator<(const Ordered& o) const { return key < o.key; }
     };
     std::vector<Ordered> group;
     for (const StopDepartureIndex::Group& g : groups) {
@@ -106,11 +110,14 @@ void DayDepartures::make(std::uint16_t stop) {
                     if (!runsThen) {
                         continue;
                     }
-                    group.push_back(Ordered{
-                        static_cast<std::int16_t>(minute), index_.tieOf(c, place),
-                        Departure{place,
-                                  (static_cast<std::uint32_t>(minute) << Departure::kCallBits) |
-                                      static_cast<std::uint32_t>(i)}});
+                    const std::uint64_t tie = index_.tieOf(c, place);
+                    if ((tie >> kTieBits) != 0) {
+                        raiseEngine(ENGINE_EXC_INDEX);
+                    }
+                    group.push_back(Ordered{(static_cast<std::uint64_t>(minute) << kTieBits) | tie,
+                                            Departure{place, (static_cast<std::uint32_t>(minute)
+                                                              << Departure::kCallBits) |
+                                                                 static_cast<std::uint32_t>(i)}});
                 }
             }
         }
@@ -121,10 +128,24 @@ void DayDepartures::make(std::uint16_t stop) {
     }
     bounds_.push_back(static_cast<std::uint32_t>(entries_.size()));
     minutes_.resize(entries_.size());
-    for (std::uint32_t i = stopFirst; i < entries_.size(); ++i) {
-        minutes_[i] = static_cast<std::int16_t>(entries_[i].minute());
+    const std::size_t count = entries_.size() - stopFirst;
+    if (count < kCountedMinutes) {
+        for (std::uint32_t i = stopFirst; i < entries_.size(); ++i) {
+            minutes_[i] = static_cast<std::int16_t>(entries_[i].minute());
+        }
+        std::sort(minutes_.begin() + stopFirst, minutes_.end());
+    } else {
+        // Every minute lies in the day: counting them is cheaper than sorting many.
+        std::array<std::uint32_t, kMinutesPerDay> perMinute{};
+        for (std::uint32_t i = stopFirst; i < entries_.size(); ++i) {
+            ++perMinute[static_cast<std::size_t>(entries_[i].minute())];
+        }
+        std::uint32_t at = stopFirst;
+        for (std::size_t m = 0; m < perMinute.size(); ++m) {
+            std::fill_n(minutes_.begin() + at, perMinute[m], static_cast<std::int16_t>(m));
+            at += perMinute[m];
+        }
     }
-    std::sort(minutes_.begin() + stopFirst, minutes_.end());
     stopBounds_[stop] = begin;
 }
 
