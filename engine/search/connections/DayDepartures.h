@@ -11,6 +11,7 @@
 // made the first time a search asks for them and kept for every later search of the same day
 // and usable trips (DayDepartureCache).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -37,6 +38,15 @@ public:
         std::int32_t minute() const { return static_cast<std::int32_t>(stamp >> kCallBits); }
         std::uint32_t callInGroup() const { return stamp & ((1u << kCallBits) - 1); }
     };
+    // The first of a group's departures (ordered by minute) at or after `minute`, which may lie
+    // before or after the day's minutes.
+    static const Departure* firstFrom(std::span<const Departure> list, std::int64_t minute) {
+        if (minute <= 0) {
+            return list.data();
+        }
+        return std::lower_bound(list.data(), list.data() + list.size(), minute,
+                                [](const Departure& d, std::int64_t v) { return d.minute() < v; });
+    }
 
     // `day` counts in the index's direction (mirrored days for a mirrored index). The index
     // and the usable trips must outlive the departures.

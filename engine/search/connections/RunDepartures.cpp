@@ -142,11 +142,8 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
             const std::int64_t day = days.firstDay + static_cast<std::int64_t>(i);
             const std::int64_t dayBase = day * kMinutesPerDay - base_;
             const std::int64_t lowest = earliest - dayBase;
-            auto it = lowest <= 0 ? list.begin()
-                                  : std::lower_bound(list.begin(), list.end(), lowest,
-                                                     [](const DayDepartures::Departure& d,
-                                                        std::int64_t v) { return d.minute() < v; });
-            for (; it != list.end(); ++it) {
+            const DayDepartures::Departure* const end = list.data() + list.size();
+            for (auto it = DayDepartures::firstFrom(list, lowest); it != end; ++it) {
                 const std::int64_t time = dayBase + it->minute();
                 if (time >= stopAt) {
                     goto nextGroup;

@@ -165,11 +165,8 @@ void RunDepartures::forEachOfGroup(const StopDays& s, std::size_t group, std::in
         // A departure of the day leaves at dayBase + its minute, relative to the run's start.
         const std::int64_t dayBase = day * kMinutesPerDay - base_;
         const std::int64_t lowest = from - dayBase;
-        auto it = lowest <= 0 ? list.begin()
-                              : std::lower_bound(list.begin(), list.end(), lowest,
-                                                 [](const DayDepartures::Departure& d,
-                                                    std::int64_t v) { return d.minute() < v; });
-        for (; it != list.end(); ++it) {
+        const DayDepartures::Departure* const end = list.data() + list.size();
+        for (auto it = DayDepartures::firstFrom(list, lowest); it != end; ++it) {
             const std::int64_t time = dayBase + it->minute();
             if (time >= limit) {
                 return;
