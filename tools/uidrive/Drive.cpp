@@ -44,13 +44,10 @@ namespace uidrive {
 
 namespace fs = std::filesystem;
 namespace ui = platform::ui;
+using platform::draw::fromUtf8;
 using platform::draw::toUtf8;
 
 namespace {
-
-std::u16string utf16(const std::string& text) {
-    return platform::draw::fromUtf8(text);
-}
 
 // Where the fresh folders go: /tmp, whatever TMPDIR says. The data folder's path shows on screen
 // (the data view's "Umístění:"), and its length decides how many lines it takes and so where
@@ -337,18 +334,18 @@ std::string Drive::languageFaults() {
         collectChoiceTexts(window, shown);
     }
     for (const std::string& item : menuItemTexts(frameWindow()))
-        shown.push_back(utf16(item));
+        shown.push_back(fromUtf8(item));
     shown.insert(shown.end(), boxesToCheck.begin(), boxesToCheck.end());
     boxesToCheck.clear();
     // The data folder and the names of the installed timetable files are data too.
-    language->addDataText(utf16(options.dataFolder.string()));
+    language->addDataText(fromUtf8(options.dataFolder.string()));
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(options.dataFolder, ec))
-        language->addDataText(utf16(entry.path().filename().string()));
+        language->addDataText(fromUtf8(entry.path().filename().string()));
     // So are the files the update server offers (their names are what the server sends).
     if (!serverFolder.empty()) {
         for (const auto& entry : fs::recursive_directory_iterator(serverFolder, ec))
-            language->addDataText(utf16(entry.path().filename().string()));
+            language->addDataText(fromUtf8(entry.path().filename().string()));
     }
     const int programLanguage = program->settings()->language;
     const std::string faults = language->faults(programLanguage, shown);

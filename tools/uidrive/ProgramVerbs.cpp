@@ -23,13 +23,10 @@
 namespace uidrive {
 
 namespace ui = platform::ui;
+using platform::draw::fromUtf8;
 using platform::draw::toUtf8;
 
 namespace {
-
-std::u16string utf16(const std::string& text) {
-    return platform::draw::fromUtf8(text);
-}
 
 std::string start(Drive& d, const Step&) {
     return d.start();
@@ -93,23 +90,23 @@ std::string onKeypad(Drive& d, const Step& s) {
 
 std::string setting(Drive& d, const Step& s) {
     const pelorvant::EngineIni ini(*d.program->context().api);
-    if (!ini.writeString(pelorvant::kSetupSection, utf16(s[1]), utf16(s[2])) || !ini.flush())
+    if (!ini.writeString(pelorvant::kSetupSection, fromUtf8(s[1]), fromUtf8(s[2])) || !ini.flush())
         return "cannot store " + s[1];
     return {};
 }
 
 std::string expectSetting(Drive& d, const Step& s) {
     const pelorvant::EngineIni ini(*d.program->context().api);
-    const std::u16string value = ini.readString(pelorvant::kSetupSection, utf16(s[1]), u"");
-    if (value != utf16(s[2]))
+    const std::u16string value = ini.readString(pelorvant::kSetupSection, fromUtf8(s[1]), u"");
+    if (value != fromUtf8(s[2]))
         return s[1] + " is \"" + toUtf8(value) + "\"";
     return {};
 }
 
 std::string expectIni(Drive& d, const Step& s) {
     const pelorvant::EngineIni ini(*d.program->context().api);
-    const std::u16string value = ini.readString(utf16(s[1]), utf16(s[2]), u"");
-    if (value != utf16(s[3]))
+    const std::u16string value = ini.readString(fromUtf8(s[1]), fromUtf8(s[2]), u"");
+    if (value != fromUtf8(s[3]))
         return s[1] + "/" + s[2] + " is \"" + toUtf8(value) + "\"";
     return {};
 }

@@ -21,13 +21,10 @@
 namespace uidrive {
 
 namespace ui = platform::ui;
+using platform::draw::fromUtf8;
 using platform::draw::toUtf8;
 
 namespace {
-
-std::u16string utf16(const std::string& text) {
-    return platform::draw::fromUtf8(text);
-}
 
 std::string expectView(Drive& d, const Step& s) {
     pelorvant::cTabPage* page = d.activePage();
@@ -92,7 +89,7 @@ std::string expectLabel(Drive& d, const Step& s, bool wanted) {
     std::vector<std::u16string> texts;
     collectLabelTexts(d.frameWindow(), texts);
     const bool found = std::ranges::any_of(texts, [&](const std::u16string& t) {
-        return t.find(utf16(s[1])) != std::u16string::npos;
+        return t.find(fromUtf8(s[1])) != std::u16string::npos;
     });
     if (found == wanted)
         return {};
@@ -115,7 +112,7 @@ std::string expectLabelLineWhole(Drive& d, const Step& s) {
     // whole: at the label's left edge or right of it.
     std::vector<DrawnLabelLine> lines;
     collectLabelLines(d.frameWindow(), lines);
-    const std::u16string wanted = utf16(s[1]);
+    const std::u16string wanted = fromUtf8(s[1]);
     const auto found = std::ranges::find_if(
         lines, [&](const DrawnLabelLine& line) { return line.text.starts_with(wanted); });
     if (found == lines.end()) {
