@@ -38,14 +38,60 @@ public:
         std::int32_t minute() const { return static_cast<std::int32_t>(stamp >> kCallBits); }
         std::uint32_t callInGroup() const { return stamp & ((1u << kCallBits) - 1); }
     };
+    // Where in a group's departures (ordered by minute) the first at or after `minute` is
+    // likely to lie, were they spread evenly over the day: firstFrom() looks there first, so a
+    // caller that will look in many lists fetches these places into the processor's cache
+    // beforehand.
+    static const Departure* likelyFrom(std::span<const Departure> list, std::int64_t minute) {
+        if (minute <= 0) {
+            return list.data();
+        }
+        if (minute >= kMinutesPerDay) {
+            return list.data() + list.size();
+        }
+        return list.data() + list.size() * static_cast<std::size_t>(minute) / kMinutesPerDay;
+    }
     // The first of a group's departures (ordered by minute) at or after `minute`, which may lie
-    // before or after the day's minutes.
+    // before or after the day's minutes. Searched from likelyFrom() outwards in growing steps,
+    // then by halves within the last step.
     static const Departure* firstFrom(std::span<const Departure> list, std::int64_t minute) {
         if (minute <= 0) {
             return list.data();
         }
-        return std::lower_bound(list.data(), list.data() + list.size(), minute,
-                                [](const Departure& d, std::int64_t v) { return d.minute() < v; });
+        const auto before = [](const Departure& d, std::int64_t v) { return d.minute() < v; };
+        const std::size_t size = list.size();
+        const Departure* const data = list.data();
+        const auto likely = static_cast<std::size_t>(likelyFrom(list, minute) - data);
+        // The answer lies in [low, high]; `high` is the size or a departure at or after it.
+        std::size_t low = 0, high = size;
+        if (likely < size && data[likely].minute() < minute) {
+            low = likely + 1;
+            for (std::size_t step = 1;; step *= 2) {
+                const std::size_t probe = likely + step;
+                if (probe >= size) {
+                    break;
+                }
+                if (data[probe].minute() >= minute) {
+                    high = probe;
+                    break;
+                }
+                low = probe + 1;
+            }
+        } else {
+            high = likely;
+            for (std::size_t step = 1;; step *= 2) {
+                if (step > likely) {
+                    break;
+                }
+                const std::size_t probe = likely - step;
+                if (data[probe].minute() < minute) {
+                    low = probe + 1;
+                    break;
+                }
+                high = probe;
+            }
+        }
+        return std::lower_bound(data + low, data + high, minute, before);
     }
 
     // `day` counts in the index's direction (mirrored days for a mirrored index). The index

@@ -41,6 +41,31 @@ public:
         }
     }
 
+    // Asks the processor to bring the slot where `key` is looked for first into its cache: a
+    // loop that will look up many keys calls it some keys ahead, so that the look-ups do not
+    // each wait for memory. Changes nothing.
+    void prefetch(std::uint64_t key) const {
+        if (!slots_.empty()) {
+            __builtin_prefetch(&slots_[hash(key) & (slots_.size() - 1)]);
+        }
+    }
+
+    // The value for `key`, or null when the key has none; adds nothing.
+    const Value* peek(std::uint64_t key) const {
+        if (slots_.empty()) {
+            return nullptr;
+        }
+        for (std::size_t i = hash(key) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.state == kEmpty) {
+                return nullptr;
+            }
+            if (s.state == kFull && s.key == key) {
+                return &s.value;
+            }
+        }
+    }
+
     void erase(std::uint64_t key) {
         if (slots_.empty()) {
             return;

@@ -10,6 +10,10 @@
 
 namespace trasovnik::searchrun {
 
+// How many departures ahead boarding fetches where their events are found, the events, and
+// their first waiting labels.
+constexpr std::uint32_t kSlotsAhead = 12, kEventsAhead = 8, kLabelsAhead = 4;
+
 inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* row,
                                       std::size_t count, const Boarder& all, std::int32_t time,
                                       std::int32_t safe, BoardingTally& tally) {
@@ -34,6 +38,33 @@ inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* ro
         t.gathered ? departures_.gathered().data() : transferDepartures_.data();
     TripEntry** const knownEvents = t.gathered ? gatheredEvents_.data() : nullptr;
     for (std::uint32_t i = t.begin; i < end; ++i) {
+        // The events of the departures ahead and the labels waiting there are far apart in
+        // memory: their look-ups are started some departures before they are needed, in three
+        // steps (where the event is found, the event, its first waiting label), so that this
+        // loop does not wait for each in turn.
+        const auto eventAhead = [&](std::uint32_t k) -> const TripEntry* {
+            if (knownEvents != nullptr && knownEvents[k] != nullptr) {
+                return knownEvents[k];
+            }
+            const Departure& a = departures[k];
+            return events_.knownEvent(toTt, a.trip, a.position, a.tripDay);
+        };
+        if (i + kSlotsAhead < end &&
+            (knownEvents == nullptr || knownEvents[i + kSlotsAhead] == nullptr)) {
+            const Departure& a = departures[i + kSlotsAhead];
+            events_.prefetchEvent(toTt, a.trip, a.position, a.tripDay);
+        }
+        if (i + kEventsAhead < end) {
+            if (const TripEntry* e = eventAhead(i + kEventsAhead)) {
+                __builtin_prefetch(e);
+            }
+        }
+        if (i + kLabelsAhead < end) {
+            const TripEntry* e = eventAhead(i + kLabelsAhead);
+            if (e != nullptr && e->labels != nullptr) {
+                __builtin_prefetch(e->labels);
+            }
+        }
         const Departure& d = departures[i];
         TripEntry* ev = nullptr;
         if (knownEvents != nullptr) {

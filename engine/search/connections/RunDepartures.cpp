@@ -111,21 +111,45 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
         dayStops.push_back(days.days[i]);
     }
     const std::size_t dayCount = dayStops.size();
-    const auto departsOn = [&](std::size_t k) {
-        for (std::size_t i = 0; i < dayCount; ++i) {
-            if (!dayStops[i].group(k).empty()) {
-                return true;
-            }
-        }
-        return false;
-    };
+    // First, per group with a departure on the days, where its walk starts: the first of its
+    // departures from `earliest` on. Each group's departures, calls and trips lie apart in
+    // memory, so what the walk reads first of each is fetched now, all groups at once, instead
+    // of group after group.
+    std::vector<GroupStart>& starts = boardingStarts_;
+    starts.clear();
     for (std::size_t k = 0; k < groups.size(); ++k) {
-        // Most groups have no departure on the days at all: they are passed over first.
-        while (!departsOn(k)) {
-            if (++k == groups.size()) {
-                goto gathered;
+        for (std::size_t i = 0; i < dayCount; ++i) {
+            const std::span<const DayDepartures::Departure> list = dayStops[i].group(k);
+            if (!list.empty()) {
+                const std::int64_t dayBase =
+                    (days.firstDay + static_cast<std::int64_t>(i)) * kMinutesPerDay - base_;
+                __builtin_prefetch(DayDepartures::likelyFrom(list, earliest - dayBase));
+                break;
             }
         }
+    }
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        for (std::size_t i = 0; i < dayCount; ++i) {
+            const std::span<const DayDepartures::Departure> list = dayStops[i].group(k);
+            if (list.empty()) {
+                continue;
+            }
+            const std::int64_t dayBase =
+                (days.firstDay + static_cast<std::int64_t>(i)) * kMinutesPerDay - base_;
+            const DayDepartures::Departure* const first =
+                DayDepartures::firstFrom(list, earliest - dayBase);
+            if (first != list.data() + list.size()) {
+                __builtin_prefetch(&index.callAt(groups[k].begin + first->callInGroup()));
+                __builtin_prefetch(trips + first->place);
+                __builtin_prefetch(keys.data() + first->place);
+                starts.push_back(GroupStart{static_cast<std::uint32_t>(k),
+                                            static_cast<std::uint32_t>(i), first});
+                break;
+            }
+        }
+    }
+    for (const GroupStart& start : starts) {
+        const std::size_t k = start.group;
         const std::int32_t spread = groups[k].rideSpread;
         const std::uint32_t callsBegin = groups[k].begin;
         bool taken = false;
@@ -134,16 +158,17 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
         std::int32_t stopAt = limit, soonest = 0;
         // The same departures, in the same order, as forEachOfGroup visits, but the call and
         // the trip's day are looked up only for those that are taken.
-        for (std::size_t i = 0; i < dayCount; ++i) {
+        for (std::size_t i = start.day; i < dayCount; ++i) {
             const std::span<const DayDepartures::Departure> list = dayStops[i].group(k);
             if (list.empty()) {
                 continue;
             }
             const std::int64_t day = days.firstDay + static_cast<std::int64_t>(i);
             const std::int64_t dayBase = day * kMinutesPerDay - base_;
-            const std::int64_t lowest = earliest - dayBase;
             const DayDepartures::Departure* const end = list.data() + list.size();
-            for (auto it = DayDepartures::firstFrom(list, lowest); it != end; ++it) {
+            const DayDepartures::Departure* it =
+                i == start.day ? start.first : DayDepartures::firstFrom(list, earliest - dayBase);
+            for (; it != end; ++it) {
                 const std::int64_t time = dayBase + it->minute();
                 if (time >= stopAt) {
                     goto nextGroup;
@@ -175,7 +200,6 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
         }
     nextGroup:;
     }
-gathered:
     if (found.size() > 1) {
         std::sort(found.begin(), found.end());
     }
@@ -226,6 +250,9 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
     GatheredRange& range = gathered_.find(key);
     gatheredNow = !range.known;
     if (!range.known) {
+        if (gatheredDepartures_.capacity() < kGatheredRoom) {
+            gatheredDepartures_.reserve(kGatheredRoom);
+        }
         range.known = true;
         range.begin = static_cast<std::uint32_t>(gatheredDepartures_.size());
         gatherBoarding(tt, stop, next, tt, kNoTrip, gatheredDepartures_);

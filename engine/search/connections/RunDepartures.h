@@ -89,6 +89,13 @@ public:
     // that meet the same departures come within minutes of one another, so what was gathered
     // long ago is forgotten rather than kept for the whole run. True when it started anew.
     bool forgetOldGathered();
+    // Departures boardingAt keeps before it starts anew (8 MB of them): a busy search meets
+    // the same stops again and again over an hour or two of its window, and each departure
+    // gathered again costs a walk over the stop's departures.
+    static constexpr std::size_t kGatheredLimit = 1 << 19;
+    // Room kept for what boardingAt gathers, so that the list does not double in size when a
+    // gathering takes it past kGatheredLimit.
+    static constexpr std::size_t kGatheredRoom = kGatheredLimit + (1 << 13);
 
 private:
     // A departure with its place among the departures of its stop and minute, and the minutes
@@ -108,12 +115,16 @@ private:
     // on within the run's window; the window's end (or `earliest`, when later) if none.
     std::int32_t nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest);
 
+    // Where gatherBoarding's walk over a group's departures starts: day `day` of the stop's
+    // days, at `first`.
+    struct GroupStart {
+        std::uint32_t group, day;
+        const DayDepartures::Departure* first;
+    };
     struct GatheredRange {
         std::uint32_t begin, end;  // range of gatheredDepartures_
         bool known;                // false for a key not yet gathered
     };
-    // Departures boardingAt keeps before it starts anew (1 MB of them).
-    static constexpr std::size_t kGatheredLimit = 1 << 16;
 
     SearchCounters& counters_;
     std::int64_t base_ = 0;
@@ -128,6 +139,7 @@ private:
     // The day lists of the stop gatherBoarding walks, side by side: most of a stop's groups
     // have no departure on a day, and each of them is asked of every day.
     std::vector<DayDepartures::Stop> boardingDays_;
+    std::vector<GroupStart> boardingStarts_;
     // What boardingAt gathered, by timetable, stop and the minute of the stop's next departure.
     EventTable<GatheredRange> gathered_;
     std::vector<Departure> gatheredDepartures_;

@@ -32,10 +32,7 @@ TripEntry* RunEvents::eventAt(std::size_t tt, std::uint32_t trip, std::uint8_t p
     if (time < 0 || time >= end_) {
         return nullptr;
     }
-    const std::uint64_t key = (static_cast<std::uint64_t>(tt) << 56) ^
-                              (static_cast<std::uint64_t>(trip) << 24) ^
-                              (static_cast<std::uint64_t>(position) << 16) ^
-                              static_cast<std::uint64_t>(static_cast<std::uint16_t>(tripDay));
+    const std::uint64_t key = keyOf(tt, trip, position, tripDay);
     TripEntry*& found = events_.find(key);
     if (found == nullptr) {
         TripEntry* e = entries_.make();

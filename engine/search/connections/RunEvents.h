@@ -53,6 +53,18 @@ public:
     // outside the run's window.
     TripEntry* eventAt(std::size_t tt, std::uint32_t trip, std::uint8_t position,
                        std::int32_t tripDay, std::int32_t time);
+    // Brings where eventAt() looks for that event into the processor's cache (see
+    // EventTable::prefetch).
+    void prefetchEvent(std::size_t tt, std::uint32_t trip, std::uint8_t position,
+                       std::int32_t tripDay) const {
+        events_.prefetch(keyOf(tt, trip, position, tripDay));
+    }
+    // The event of a trip at a position on a trip day when it is made, else null; makes none.
+    TripEntry* knownEvent(std::size_t tt, std::uint32_t trip, std::uint8_t position,
+                          std::int32_t tripDay) const {
+        TripEntry* const* found = events_.peek(keyOf(tt, trip, position, tripDay));
+        return found != nullptr ? *found : nullptr;
+    }
     // Files label `l` on its event, pruned against the labels waiting there (released when
     // they turn it away).
     void addToEvent(Label* l, std::size_t tt, std::uint32_t trip, std::uint8_t position,
@@ -64,6 +76,12 @@ public:
     void release(TripEntry* e) { entries_.release(e); }
 
 private:
+    static std::uint64_t keyOf(std::size_t tt, std::uint32_t trip, std::uint8_t position,
+                               std::int32_t tripDay) {
+        return (static_cast<std::uint64_t>(tt) << 56) ^ (static_cast<std::uint64_t>(trip) << 24) ^
+               (static_cast<std::uint64_t>(position) << 16) ^
+               static_cast<std::uint64_t>(static_cast<std::uint16_t>(tripDay));
+    }
     std::int32_t labelRank(const Label& l, std::size_t tt, std::int32_t time) const;
     LabelValues valuesOf(const Label& l, std::size_t tt, std::int32_t time) const;
     // file() on an event whose trip may not (kGuarded) or may be ridden within one stop group.

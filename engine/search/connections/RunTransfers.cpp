@@ -46,6 +46,9 @@ void RunTransfers::changesFrom(const std::vector<Label*>& changing, const StopEn
             const std::span<const Departure> all =
                 departures_.boardingAt(toTt, stop, earliest, gatheredNow);
             if (gatheredNow) {
+                if (gatheredEvents_.capacity() < RunDepartures::kGatheredRoom) {
+                    gatheredEvents_.reserve(RunDepartures::kGatheredRoom);
+                }
                 gatheredEvents_.resize(departures_.gathered().size(), nullptr);
             }
             // Without the trip just left among them, they are the departures reached with it

@@ -210,6 +210,44 @@ TEST(DayDepartures, HoldExactlyTheIndexDeparturesThatRunOnTheDayInOrder) {
     }
 }
 
+// A group's departures are found from a minute by looking first where they would lie were
+// they spread evenly over the day: whatever the spread, the answer is the first departure at
+// or after the minute.
+TEST(DayDepartures, FirstFromAMinuteWhereverTheDepartureLies) {
+    const auto listOf = [](const std::vector<int>& minutes) {
+        std::vector<DayDepartures::Departure> list;
+        for (std::size_t i = 0; i < minutes.size(); ++i) {
+            list.push_back(DayDepartures::Departure{static_cast<std::uint32_t>(i),
+                                                    static_cast<std::uint32_t>(minutes[i])
+                                                        << DayDepartures::Departure::kCallBits});
+        }
+        return list;
+    };
+    std::vector<int> everyMinute(kMinutesPerDay);
+    for (int m = 0; m < kMinutesPerDay; ++m) {
+        everyMinute[static_cast<std::size_t>(m)] = m;
+    }
+    std::vector<int> rushHour, lateNight;
+    for (int i = 0; i < 300; ++i) {
+        rushHour.push_back(420 + i / 5);     // five departures a minute from 7:00 to 8:00
+        lateNight.push_back(1380 + i / 10);  // ten a minute from 23:00
+    }
+    const std::vector<std::vector<int>> lists = {
+        {},          {0},      {1439},    {600, 600, 600}, {0, 1, 1, 2, 700, 1438, 1439, 1439},
+        everyMinute, rushHour, lateNight,
+    };
+    for (const std::vector<int>& minutes : lists) {
+        const std::vector<DayDepartures::Departure> list = listOf(minutes);
+        for (std::int64_t minute = -1500; minute <= 3000; ++minute) {
+            const auto expected = std::lower_bound(minutes.begin(), minutes.end(), minute,
+                                                   [](int m, std::int64_t v) { return m < v; }) -
+                                  minutes.begin();
+            ASSERT_EQ(DayDepartures::firstFrom(list, minute) - list.data(), expected)
+                << minutes.size() << " departures, from minute " << minute;
+        }
+    }
+}
+
 TEST(DayDepartures, AStopOutsideTheFile) {
     auto jr = compileDoc(network());
     const StopDepartureIndex index(*jr, false);
