@@ -43,7 +43,9 @@ inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* ro
         // steps (where the event is found, the event, its first waiting label), so that this
         // loop does not wait for each in turn.
         const auto eventAhead = [&](std::uint32_t k) -> const TripEntry* {
-            if (knownEvents != nullptr && knownEvents[k] != nullptr) {
+            // A gathered departure's event found earlier, unless its minute has come (then
+            // it may be gone).
+            if (knownEvents != nullptr && knownEvents[k] != nullptr && departures[k].time > time) {
                 return knownEvents[k];
             }
             const Departure& a = departures[k];
