@@ -6,7 +6,11 @@
 // reports to a silent observer. Reported besides: the resident memory a loaded set takes,
 // against the file's unpacked content size.
 //
-//   build/release/bench/set_load_bench [--scale=0.1] [benchmark flags]
+//   build/release/bench/set_load_bench [--scale=0.1 | --file=path.jz] [benchmark flags]
+//
+// --file= loads a compiled timetable of one's own instead of the generated network (search_bench
+// keeps its real-shaped networks in its folder, e.g. real-city.jz); the file's size then
+// stands for its unpacked content in the ratio of memory to content.
 //
 // Goals: the set load costs less than twice the raw read; the resident memory of a loaded set
 // stays below 1.5 times the unpacked content.
@@ -171,6 +175,7 @@ void loadSet(benchmark::State& state) {
 
 int main(int argc, char** argv) {
     bench::NationalNetworkOptions options;
+    std::string file;
     std::vector<char*> rest{argv[0]};
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -184,6 +189,8 @@ int main(int argc, char** argv) {
             options.stops = std::max(options.towns, static_cast<int>(options.stops * f));
             options.lines = std::max(12, static_cast<int>(options.lines * f));
             options.trips = std::max(options.lines, static_cast<int>(options.trips * f));
+        } else if (a.rfind("--file=", 0) == 0) {
+            file = a.substr(7);
         } else {
             rest.push_back(argv[i]);
         }
@@ -196,7 +203,16 @@ int main(int argc, char** argv) {
     }
     g_dir = pattern;
     g_path = g_dir + "/national.jz";
-    const CompileReport c = compileInChild(options, g_dir);
+    CompileReport c;
+    if (!file.empty()) {
+        std::error_code error;
+        std::filesystem::copy_file(file, g_path, error);
+        c.ok = error ? 0 : 1;
+        c.fileBytes = c.contentBytes = c.ok ? std::filesystem::file_size(g_path) : 0;
+        std::snprintf(c.error, sizeof c.error, "%s: %s", file.c_str(), error.message().c_str());
+    } else {
+        c = compileInChild(options, g_dir);
+    }
     if (!c.ok) {
         std::fprintf(stderr, "national network: %s\n", c.error);
         std::filesystem::remove_all(g_dir);
