@@ -226,17 +226,21 @@ void RunDepartures::allDepartures(std::size_t tt, std::uint16_t stop, std::int32
 
 std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop,
                                           std::int32_t earliest) {
-    const StopDays s = stopDays(tt, stop, earliest, end_);
-    for (std::size_t i = 0; i < s.days.size(); ++i) {
-        const std::span<const std::int16_t> minutes = s.days[i].minutes();
-        const std::int64_t dayBase =
-            (s.firstDay + static_cast<std::int64_t>(i)) * kMinutesPerDay - base_;
+    if (earliest >= end_) {
+        return earliest;
+    }
+    // Day by day, so that the stop's lists of later days are neither looked up nor made when
+    // an earlier day has the departure.
+    const std::int64_t lastDay = floorDiv(base_ + end_ - 1, kMinutesPerDay);
+    for (std::int64_t day = floorDiv(base_ + earliest, kMinutesPerDay); day <= lastDay; ++day) {
+        const std::span<const std::int16_t> minutes = days_.of(tt, day).at(stop).minutes();
+        const std::int64_t dayBase = day * kMinutesPerDay - base_;
         const auto it = std::lower_bound(minutes.begin(), minutes.end(), earliest - dayBase);
         if (it != minutes.end()) {
             return static_cast<std::int32_t>(std::min<std::int64_t>(dayBase + *it, end_));
         }
     }
-    return std::max(earliest, end_);
+    return end_;
 }
 
 std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16_t stop,
