@@ -84,7 +84,15 @@ bool Searcher::toReachable() {
             first.emplace_back(tt, c.stop);
         }
     }
-    return reach_.anyRide(first, toIndex_, work_.maxTransfers);
+    std::vector<RunReach::Stop> last;
+    for (std::size_t k = 0; k < work_.to.size(); ++k) {
+        const cZastavkaZadani& c = work_.to[k];
+        const auto tt = static_cast<std::size_t>(c.timetable);
+        if (toIndex_[tt][c.stop] == static_cast<std::int32_t>(k)) {
+            last.emplace_back(tt, c.stop);
+        }
+    }
+    return reach_.anyRide(first, last, toIndex_, work_.maxTransfers);
 }
 
 bool Searcher::toReachableInTime() {

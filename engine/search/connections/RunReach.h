@@ -15,6 +15,7 @@
 #include "engine/search/connections/RunDepartures.h"
 #include "engine/search/connections/RunTrips.h"
 #include "engine/search/connections/SearchRun.h"
+#include "engine/search/connections/TripPatterns.h"
 
 namespace trasovnik::searchrun {
 
@@ -41,8 +42,9 @@ public:
           trips_(trips) {}
 
     // Whether, times aside, a journey of at most `maxTransfers` transfers can ride from one of
-    // the stops `first` to a To stop.
-    bool anyRide(const std::vector<Stop>& first, const PlaceIndex& to, std::uint32_t maxTransfers);
+    // the stops `first` to a To stop: one of `last`, which `to` indexes.
+    bool anyRide(const std::vector<Stop>& first, const std::vector<Stop>& last,
+                 const PlaceIndex& to, std::uint32_t maxTransfers);
     // Whether a To stop can be reached before minute `end` by rides under the search's own
     // rules, each taken more loosely than the search takes it, boarding the first trip at one
     // of `starts`.
@@ -50,6 +52,16 @@ public:
                 std::int32_t end);
 
 private:
+    // The rides from the stops `first`, at most `rides` of them: true when one reaches a To
+    // stop. Marks, in the searcher's scratch, the stops where a next ride may be boarded (also
+    // after the last ride, with `boardAfterLast`).
+    bool ridesFrom(const std::vector<Stop>& first, const PlaceIndex& to, std::uint32_t rides,
+                   bool boardAfterLast, const std::vector<const TripPatterns*>& patterns);
+    // The rides back to the To stops `last` of a set of one file, at most `rides` of them:
+    // true when one boards at a stop that ridesFrom marked.
+    bool ridesBackTo(const std::vector<Stop>& last, std::uint32_t rides,
+                     const TripPatterns& patterns);
+
     const cJizdniRadySestavy& combination_;
     const cParametryHledani& params_;
     SearchScratch& scratch_;

@@ -50,6 +50,9 @@ struct SearchScratch {
     struct ReachMarks {
         std::vector<std::uint32_t> boarded, reached, pattern;
         std::vector<std::uint32_t> ridden;  // per pattern: the position ridden from
+        // The same for the rides back from the To stops: the stops found to board a ride
+        // towards them, the patterns ridden back and how far back.
+        std::vector<std::uint32_t> boardsTo, patternBack, riddenBack;
     };
     std::vector<ReachMarks> reach;
     std::uint32_t reachStamp = 0;

@@ -53,6 +53,27 @@ TripPatterns::TripPatterns(const cJizdniRad& file) {
             }
         }
     }
+    // Walking links by the stop they lead to: counted, then placed.
+    walkBegin_.assign(stopCount + 1, 0);
+    for (std::size_t s = 0; s < stopCount; ++s) {
+        for (const cPesiPrechod& w : file.stops.walkingLinks(s)) {
+            if (w.stop < stopCount) {
+                ++walkBegin_[w.stop + 1u];
+            }
+        }
+    }
+    for (std::size_t s = 0; s < stopCount; ++s) {
+        walkBegin_[s + 1] += walkBegin_[s];
+    }
+    walkFrom_.resize(walkBegin_[stopCount]);
+    next.assign(walkBegin_.begin(), walkBegin_.end() - 1);
+    for (std::size_t s = 0; s < stopCount; ++s) {
+        for (const cPesiPrechod& w : file.stops.walkingLinks(s)) {
+            if (w.stop < stopCount) {
+                walkFrom_[next[w.stop]++] = static_cast<std::uint16_t>(s);
+            }
+        }
+    }
 }
 
 }  // namespace trasovnik

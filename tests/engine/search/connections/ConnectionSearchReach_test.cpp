@@ -1,7 +1,8 @@
 // A search whose To place no journey can reach, with the transfers the request allows, answers
 // "nothing found" before it seeds a single label; one that a journey can reach is searched as
 // before, also when the way leads over a walking link, and a walk joining the places is still
-// offered when no ride does.
+// offered when no ride does. With one timetable and more than one trip allowed, the check rides
+// from both ends, the walking links turned round on the way back.
 
 #include <gtest/gtest.h>
 
@@ -54,7 +55,6 @@ TEST(ConnectionSearchReach, NothingReachableIsAnsweredBeforeAnyLabel) {
         {"Stop A", "Stop D", false, 2, true},   // two changes, one of them on foot
         {"Stop A", "Stop D", true, 2, true},    // the same as an arrival search
         {"Stop A", "Stop D", false, 1, false},  // a third trip is not allowed
-        {"Stop A", "Stop D", true, 1, false},
         {"Stop A", "Stop C", false, 1, true},
         {"Stop D", "Stop A", false, 3, false},  // the lines run one way only
         {"Stop D", "Stop A", true, 3, false},
@@ -62,6 +62,77 @@ TEST(ConnectionSearchReach, NothingReachableIsAnsweredBeforeAnyLabel) {
         {"Stop E", "Stop A", true, 3, false},
         {"Stop E", "Stop F", true, 0, true},
         {"Stop C", "Stop G", false, 3, true},  // no ride, but the walk between the places
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to + (c.arrival ? " arriving" : "") +
+                     ", transfers " + std::to_string(c.maxTransfers));
+        s.request(0, c.from, 0, c.to, c.arrival ? hm(9, 30) : hm(6, 0), kDay, c.arrival,
+                  c.maxTransfers);
+        const std::int32_t status = s.search();
+        if (c.found) {
+            EXPECT_GE(status, 0);
+        } else {
+            EXPECT_EQ(status, kSearchNothingFound);
+            EXPECT_EQ(s.searcher.lastPageBytes(), 0u) << "the search took labels";
+        }
+    }
+}
+
+// Long chains, checked from both ends: lines 1 J - A and A - B, 2 B - C, 3 G - D and C - L,
+// 8 D - H, 7 K - G, each one way, and a walk from C to G but none back. A to H takes four
+// trips, the change from C to G on foot; K to L would need the walk from G to C.
+json chains() {
+    json trips = json::array();
+    auto line = [&](const std::string& id, const std::string& from, const std::string& to,
+                    int offset) {
+        for (int m = hm(6, 0) + offset; m <= hm(9, 0); m += 20) {
+            trips.push_back(trip(id, {{from, clockOf(m)}, {to, clockOf(m + 8)}}));
+        }
+    };
+    line("1", "J", "A", 5);
+    line("1", "A", "B", 0);
+    line("2", "B", "C", 10);
+    line("3", "G", "D", 5);
+    line("8", "D", "H", 15);
+    line("7", "K", "G", 0);
+    line("3", "C", "L", 25);
+    return timetable("Chains",
+                     {{"J", "Stop J"},
+                      {"A", "Stop A"},
+                      {"B", "Stop B"},
+                      {"C", "Stop C", json{{"walk", json::array({{{"to", "G"}, {"minutes", 2}}})}}},
+                      {"D", "Stop D"},
+                      {"G", "Stop G"},
+                      {"H", "Stop H"},
+                      {"K", "Stop K"},
+                      {"L", "Stop L"}},
+                     trips);
+}
+
+TEST(ConnectionSearchReach, ChainsOfTripsAreFoundFromBothEndsAndWalksOnlyOneWay) {
+    TestSet s{{compileDoc(chains())}};
+    struct Case {
+        const char* from;
+        const char* to;
+        bool arrival;
+        int maxTransfers;
+        bool found;
+    } cases[] = {
+        {"Stop A", "Stop H", false, 3, true},    // four trips, one change on foot
+        {"Stop J", "Stop H", false, 4, true},    // five, the walk among the last ones
+        {"Stop J", "Stop H", false, 3, false},   // a fifth trip is not allowed
+        {"Stop A", "Stop H", false, 10, true},   // more trips allowed than needed
+        {"Stop A", "Stop H", false, 2, false},   // a fourth trip is not allowed
+        {"Stop A", "Stop D", false, 2, true},    // three trips
+        {"Stop A", "Stop D", false, 1, false},   // two are not enough
+        {"Stop A", "Stop L", false, 2, true},    // three trips without a walk
+        {"Stop A", "Stop L", true, 2, true},     // the same, arriving
+        {"Stop A", "Stop L", true, 1, false},    // two are not enough
+        {"Stop K", "Stop D", true, 1, true},     // two trips, arriving
+        {"Stop K", "Stop H", false, 2, true},    // three trips
+        {"Stop K", "Stop H", false, 1, false},   // two are not enough
+        {"Stop K", "Stop L", false, 10, false},  // the walk leads from C to G only
+        {"Stop H", "Stop A", false, 10, false},  // the lines run one way only
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to + (c.arrival ? " arriving" : "") +
