@@ -75,24 +75,23 @@ bool Searcher::advance(std::int32_t& b) {
     return b < maximumWindow_;
 }
 
+// The stops of a From or To list once each: those the list's index gives to the entry.
+static std::vector<RunReach::Stop> markedStops(
+    const std::vector<cZastavkaZadani>& list, const std::vector<std::vector<std::int32_t>>& index) {
+    std::vector<RunReach::Stop> stops;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const cZastavkaZadani& c = list[k];
+        const auto tt = static_cast<std::size_t>(c.timetable);
+        if (index[tt][c.stop] == static_cast<std::int32_t>(k)) {
+            stops.emplace_back(tt, c.stop);
+        }
+    }
+    return stops;
+}
+
 bool Searcher::toReachable() {
-    std::vector<RunReach::Stop> first;
-    for (std::size_t k = 0; k < work_.from.size(); ++k) {
-        const cZastavkaZadani& c = work_.from[k];
-        const auto tt = static_cast<std::size_t>(c.timetable);
-        if (fromIndex_[tt][c.stop] == static_cast<std::int32_t>(k)) {
-            first.emplace_back(tt, c.stop);
-        }
-    }
-    std::vector<RunReach::Stop> last;
-    for (std::size_t k = 0; k < work_.to.size(); ++k) {
-        const cZastavkaZadani& c = work_.to[k];
-        const auto tt = static_cast<std::size_t>(c.timetable);
-        if (toIndex_[tt][c.stop] == static_cast<std::int32_t>(k)) {
-            last.emplace_back(tt, c.stop);
-        }
-    }
-    return reach_.anyRide(first, last, toIndex_, work_.maxTransfers);
+    return reach_.anyRide(markedStops(work_.from, fromIndex_), markedStops(work_.to, toIndex_),
+                          toIndex_, work_.maxTransfers);
 }
 
 bool Searcher::toReachableInTime() {
