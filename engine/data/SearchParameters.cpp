@@ -34,6 +34,7 @@ void fillFromDefaults(const cJizdniRad& jr, cParametryHledaniRadu& r) {
     r.tripFlags.assign(jr.trips.tripCount(), kTripUsable);
     // Bits 0 to 4 clear; the search sets them for its request.
     r.stopFlags.assign(jr.stops.stopCount(), 0);
+    r.requestStops.clear();
 }
 
 }  // namespace

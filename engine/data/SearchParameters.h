@@ -59,6 +59,9 @@ struct cParametryHledaniRadu {
     std::vector<std::uint8_t> mayUseLineKind;  // one per line kind of the file, 0 or 1
     std::vector<std::uint32_t> tripFlags;      // one per trip of the file
     std::vector<std::uint32_t> stopFlags;      // one per stop of the file
+    // The stops whose request bits (kStopRequestBits) a search set in stopFlags: the next search
+    // clears only those.
+    std::vector<std::uint32_t> requestStops;
 };
 
 // The parameters of a whole set.

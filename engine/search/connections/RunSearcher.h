@@ -59,6 +59,7 @@ public:
           buckets_(scratch.buckets),
           fromIndex_(scratch.fromIndex),
           toIndex_(scratch.toIndex),
+          indexedStops_(scratch.indexedStops),
           departures_(scratch.counters),
           events_(pages, scratch.counters, scratch.buckets, params_, trips_, *this),
           reach_(combination_, params_, scratch, departures_, trips_),
@@ -121,6 +122,7 @@ private:
     // Per timetable and stop: the position of the stop in the From (To) list, or -1.
     std::vector<std::vector<std::int32_t>>& fromIndex_;
     std::vector<std::vector<std::int32_t>>& toIndex_;
+    std::vector<std::pair<std::size_t, std::uint16_t>>& indexedStops_;
     // The trips in the run's direction.
     RunTrips trips_;
     // The departures the run meets at a stop.

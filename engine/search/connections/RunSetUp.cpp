@@ -84,16 +84,37 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
 
     buckets_.assign(static_cast<std::size_t>(maximumWindow_) + 1, Bucket{});
     const std::size_t n = combination_.count();
+    // What the last search marked is put back, stop by stop: a search marks a few stops, and
+    // a file may have tens of thousands.
     fromIndex_.resize(n);
     toIndex_.resize(n);
+    bool indexesFit = true;
     for (std::size_t tt = 0; tt < n; ++tt) {
-        for (std::uint32_t& f : params_.record(tt).stopFlags) {
-            f &= ~kStopRequestBits;
+        cParametryHledaniRadu& record = params_.record(tt);
+        for (const std::uint32_t stop : record.requestStops) {
+            if (stop < record.stopFlags.size()) {
+                record.stopFlags[stop] &= ~kStopRequestBits;
+            }
         }
-        fromIndex_[tt].assign(combination_.stopCount(tt), -1);
-        toIndex_[tt].assign(combination_.stopCount(tt), -1);
+        record.requestStops.clear();
+        indexesFit = indexesFit && fromIndex_[tt].size() == combination_.stopCount(tt) &&
+                     toIndex_[tt].size() == combination_.stopCount(tt);
         departures_.setIndex(tt, n, searchTablesOf(combination_.loaded(tt)).departures(mirrored_));
     }
+    if (indexesFit) {
+        for (const auto& [tt, stop] : indexedStops_) {
+            if (tt < n) {
+                fromIndex_[tt][stop] = -1;
+                toIndex_[tt][stop] = -1;
+            }
+        }
+    } else {
+        for (std::size_t tt = 0; tt < n; ++tt) {
+            fromIndex_[tt].assign(combination_.stopCount(tt), -1);
+            toIndex_[tt].assign(combination_.stopCount(tt), -1);
+        }
+    }
+    indexedStops_.clear();
     // The departures of each day come from the file's days kept for the same usable trips.
     for (std::size_t tt = 0; tt < n; ++tt) {
         departures_.setDays(tt, searchTablesOf(combination_.loaded(tt)).days(mirrored_),
@@ -114,6 +135,8 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
             if ((f & (kStopFrom | kStopTo)) != 0) {
                 continue;
             }
+            params_.record(tt).requestStops.push_back(c.stop);
+            indexedStops_.emplace_back(tt, c.stop);
             if (asFrom) {
                 f |= kStopFrom | (c.walkMinutes != 0 ? kStopFromOnFoot : 0);
                 fromIndex_[tt][c.stop] = static_cast<std::int32_t>(k);
@@ -141,7 +164,9 @@ std::int32_t Searcher::setUp(const cZadaniHledani& request, int currentMinute, i
         return kSearchOverlap;
     }
     for (const cZastavkaZadani& v : work_.via) {
-        stopFlags(static_cast<std::size_t>(v.timetable), v.stop) |= kStopVia;
+        const auto tt = static_cast<std::size_t>(v.timetable);
+        stopFlags(tt, v.stop) |= kStopVia;
+        params_.record(tt).requestStops.push_back(v.stop);
     }
     return 0;
 }

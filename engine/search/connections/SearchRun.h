@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/search/connections/SearchCounters.h"
@@ -38,6 +39,9 @@ struct SearchScratch {
 
     std::vector<SearchBucket> buckets;  // one per minute of the window
     std::vector<std::vector<std::int32_t>> fromIndex, toIndex;
+    // The stops (timetable, stop) whose entries in fromIndex and toIndex the last run set: the
+    // next run puts only those back.
+    std::vector<std::pair<std::size_t, std::uint16_t>> indexedStops;
     // Per departure group of the stop a transfer reaches: the number of the transfer that last
     // met the group, and the soonest arrival at the trip's last stop among its departures taken.
     std::vector<std::uint32_t> groupSeen;
