@@ -37,22 +37,25 @@ inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* ro
     const Departure* const departures =
         t.gathered ? departures_.gathered().data() : transferDepartures_.data();
     TripEntry** const knownEvents = t.gathered ? gatheredEvents_.data() : nullptr;
+    // The event a gathered departure found earlier stays until its minute is processed; at the
+    // current minute it may already be gone, and is looked up again.
+    const auto knownAt = [&](std::uint32_t k) -> TripEntry* {
+        TripEntry* const known = knownEvents != nullptr ? knownEvents[k] : nullptr;
+        return known != nullptr && departures[k].time > time ? known : nullptr;
+    };
+    // The events of the departures ahead and the labels waiting there are far apart in memory:
+    // their look-ups are started some departures before they are needed, in three steps (where
+    // the event is found, the event, its first waiting label), so that this loop does not wait
+    // for each in turn.
+    const auto eventAhead = [&](std::uint32_t k) -> const TripEntry* {
+        if (const TripEntry* known = knownAt(k)) {
+            return known;
+        }
+        const Departure& a = departures[k];
+        return events_.knownEvent(toTt, a.trip, a.position, a.tripDay);
+    };
     for (std::uint32_t i = t.begin; i < end; ++i) {
-        // The events of the departures ahead and the labels waiting there are far apart in
-        // memory: their look-ups are started some departures before they are needed, in three
-        // steps (where the event is found, the event, its first waiting label), so that this
-        // loop does not wait for each in turn.
-        const auto eventAhead = [&](std::uint32_t k) -> const TripEntry* {
-            // A gathered departure's event found earlier, unless its minute has come (then
-            // it may be gone).
-            if (knownEvents != nullptr && knownEvents[k] != nullptr && departures[k].time > time) {
-                return knownEvents[k];
-            }
-            const Departure& a = departures[k];
-            return events_.knownEvent(toTt, a.trip, a.position, a.tripDay);
-        };
-        if (i + kSlotsAhead < end &&
-            (knownEvents == nullptr || knownEvents[i + kSlotsAhead] == nullptr)) {
+        if (i + kSlotsAhead < end && knownAt(i + kSlotsAhead) == nullptr) {
             const Departure& a = departures[i + kSlotsAhead];
             events_.prefetchEvent(toTt, a.trip, a.position, a.tripDay);
         }
@@ -68,17 +71,12 @@ inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* ro
             }
         }
         const Departure& d = departures[i];
-        TripEntry* ev = nullptr;
-        if (knownEvents != nullptr) {
-            // The event found for a gathered departure stays until its minute is processed;
-            // at the current minute it may already have been.
-            TripEntry*& known = knownEvents[i];
-            if (known == nullptr || d.time <= time) {
-                known = events_.eventAt(toTt, d.trip, d.position, d.tripDay, d.time);
-            }
-            ev = known;
-        } else {
+        TripEntry* ev = knownAt(i);
+        if (ev == nullptr) {
             ev = events_.eventAt(toTt, d.trip, d.position, d.tripDay, d.time);
+            if (knownEvents != nullptr) {
+                knownEvents[i] = ev;
+            }
         }
         if (ev == nullptr) {
             continue;

@@ -111,41 +111,36 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
         dayStops.push_back(days.days[i]);
     }
     const std::size_t dayCount = dayStops.size();
-    // First, per group with a departure on the days, where its walk starts: the first of its
-    // departures from `earliest` on. Each group's departures, calls and trips lie apart in
-    // memory, so what the walk reads first of each is fetched now, all groups at once, instead
-    // of group after group.
+    // Where each group's walk starts: its first day with departures, and there its first
+    // departure from `earliest` on. Each group's departures, calls and trips lie apart in
+    // memory, so what the walk reads first is fetched for all groups before any is walked:
+    // first the place in the list the first departure likely lies at, then, once found, its
+    // call, trip and start key.
     std::vector<GroupStart>& starts = boardingStarts_;
     starts.clear();
+    const auto dayBaseOf = [&](std::size_t i) {
+        return (days.firstDay + static_cast<std::int64_t>(i)) * kMinutesPerDay - base_;
+    };
     for (std::size_t k = 0; k < groups.size(); ++k) {
         for (std::size_t i = 0; i < dayCount; ++i) {
             const std::span<const DayDepartures::Departure> list = dayStops[i].group(k);
             if (!list.empty()) {
-                const std::int64_t dayBase =
-                    (days.firstDay + static_cast<std::int64_t>(i)) * kMinutesPerDay - base_;
-                __builtin_prefetch(DayDepartures::likelyFrom(list, earliest - dayBase));
+                __builtin_prefetch(DayDepartures::likelyFrom(list, earliest - dayBaseOf(i)));
+                starts.push_back(GroupStart{static_cast<std::uint32_t>(k),
+                                            static_cast<std::uint32_t>(i), nullptr});
                 break;
             }
         }
     }
-    for (std::size_t k = 0; k < groups.size(); ++k) {
-        for (std::size_t i = 0; i < dayCount; ++i) {
-            const std::span<const DayDepartures::Departure> list = dayStops[i].group(k);
-            if (list.empty()) {
-                continue;
-            }
-            const std::int64_t dayBase =
-                (days.firstDay + static_cast<std::int64_t>(i)) * kMinutesPerDay - base_;
-            const DayDepartures::Departure* const first =
-                DayDepartures::firstFrom(list, earliest - dayBase);
-            if (first != list.data() + list.size()) {
-                __builtin_prefetch(&index.callAt(groups[k].begin + first->callInGroup()));
-                __builtin_prefetch(trips + first->place);
-                __builtin_prefetch(keys.data() + first->place);
-                starts.push_back(GroupStart{static_cast<std::uint32_t>(k),
-                                            static_cast<std::uint32_t>(i), first});
-                break;
-            }
+    for (GroupStart& start : starts) {
+        const std::span<const DayDepartures::Departure> list =
+            dayStops[start.day].group(start.group);
+        start.first = DayDepartures::firstFrom(list, earliest - dayBaseOf(start.day));
+        if (start.first != list.data() + list.size()) {
+            __builtin_prefetch(
+                &index.callAt(groups[start.group].begin + start.first->callInGroup()));
+            __builtin_prefetch(trips + start.first->place);
+            __builtin_prefetch(keys.data() + start.first->place);
         }
     }
     for (const GroupStart& start : starts) {
@@ -164,7 +159,7 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
                 continue;
             }
             const std::int64_t day = days.firstDay + static_cast<std::int64_t>(i);
-            const std::int64_t dayBase = day * kMinutesPerDay - base_;
+            const std::int64_t dayBase = dayBaseOf(i);
             const DayDepartures::Departure* const end = list.data() + list.size();
             const DayDepartures::Departure* it =
                 i == start.day ? start.first : DayDepartures::firstFrom(list, earliest - dayBase);

@@ -116,7 +116,8 @@ private:
     std::int32_t nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest);
 
     // Where gatherBoarding's walk over a group's departures starts: day `day` of the stop's
-    // days, at `first`.
+    // days (its first with departures), at `first` (the end of that day's list when none
+    // leaves from the minute on).
     struct GroupStart {
         std::uint32_t group, day;
         const DayDepartures::Departure* first;
