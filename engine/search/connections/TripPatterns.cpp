@@ -9,6 +9,34 @@
 
 namespace trasovnik {
 
+namespace {
+
+// Values grouped by stop, in the order `forEach` gives them: it calls its argument with every
+// (stop, value) pair, once to count them and once to place them; `begin` gets per stop where
+// its values begin, and the end. Pairs of a stop outside the file are left out.
+template <class Value, class ForEach>
+void groupByStop(std::size_t stopCount, ForEach forEach, std::vector<std::uint32_t>& begin,
+                 std::vector<Value>& values) {
+    begin.assign(stopCount + 1, 0);
+    forEach([&](std::size_t stop, const Value&) {
+        if (stop < stopCount) {
+            ++begin[stop + 1];
+        }
+    });
+    for (std::size_t s = 0; s < stopCount; ++s) {
+        begin[s + 1] += begin[s];
+    }
+    values.resize(begin[stopCount]);
+    std::vector<std::uint32_t> next(begin.begin(), begin.end() - 1);
+    forEach([&](std::size_t stop, const Value& value) {
+        if (stop < stopCount) {
+            values[next[stop]++] = value;
+        }
+    });
+}
+
+}  // namespace
+
 TripPatterns::TripPatterns(const cJizdniRad& file) {
     const cSpoje& trips = file.trips;
     const std::size_t stopCount = file.stops.stopCount();
@@ -33,47 +61,27 @@ TripPatterns::TripPatterns(const cJizdniRad& file) {
         stops_.insert(stops_.end(), sequence.begin(), sequence.end());
         begin_.push_back(static_cast<std::uint32_t>(stops_.size()));
     }
-    // Calls by stop: counted, then placed.
-    callBegin_.assign(stopCount + 1, 0);
-    for (const std::uint16_t s : stops_) {
-        if (s < stopCount) {
-            ++callBegin_[s + 1];
-        }
-    }
-    for (std::size_t s = 0; s < stopCount; ++s) {
-        callBegin_[s + 1] += callBegin_[s];
-    }
-    calls_.resize(callBegin_[stopCount]);
-    std::vector<std::uint32_t> next(callBegin_.begin(), callBegin_.end() - 1);
-    for (std::size_t p = 0; p + 1 < begin_.size(); ++p) {
-        for (std::uint32_t i = begin_[p]; i < begin_[p + 1]; ++i) {
-            const std::uint16_t s = stops_[i];
-            if (s < stopCount) {
-                calls_[next[s]++] = PatternCall{static_cast<std::uint32_t>(p), i - begin_[p]};
+    groupByStop(
+        stopCount,
+        [&](auto add) {
+            for (std::size_t p = 0; p + 1 < begin_.size(); ++p) {
+                for (std::uint32_t i = begin_[p]; i < begin_[p + 1]; ++i) {
+                    add(stops_[i], PatternCall{static_cast<std::uint32_t>(p), i - begin_[p]});
+                }
             }
-        }
-    }
-    // Walking links by the stop they lead to: counted, then placed.
-    walkBegin_.assign(stopCount + 1, 0);
-    for (std::size_t s = 0; s < stopCount; ++s) {
-        for (const cPesiPrechod& w : file.stops.walkingLinks(s)) {
-            if (w.stop < stopCount) {
-                ++walkBegin_[w.stop + 1u];
+        },
+        callBegin_, calls_);
+    // Walking links by the stop they lead to.
+    groupByStop(
+        stopCount,
+        [&](auto add) {
+            for (std::size_t s = 0; s < stopCount; ++s) {
+                for (const cPesiPrechod& w : file.stops.walkingLinks(s)) {
+                    add(w.stop, static_cast<std::uint16_t>(s));
+                }
             }
-        }
-    }
-    for (std::size_t s = 0; s < stopCount; ++s) {
-        walkBegin_[s + 1] += walkBegin_[s];
-    }
-    walkFrom_.resize(walkBegin_[stopCount]);
-    next.assign(walkBegin_.begin(), walkBegin_.end() - 1);
-    for (std::size_t s = 0; s < stopCount; ++s) {
-        for (const cPesiPrechod& w : file.stops.walkingLinks(s)) {
-            if (w.stop < stopCount) {
-                walkFrom_[next[w.stop]++] = static_cast<std::uint16_t>(s);
-            }
-        }
-    }
+        },
+        walkBegin_, walkFrom_);
 }
 
 }  // namespace trasovnik
