@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/data/Cp1250Text.h"
 #include "engine/data/DayNumber.h"
 #include "engine/data/LoadObserver.h"
 #include "engine/data/LoadedTimetable.h"
@@ -98,7 +99,9 @@ public:
         const int k = jr.categories.stopsKind();
         EXPECT_GE(k, 0);
         for (std::size_t e = 0; e < jr.categories.elementCount(static_cast<std::size_t>(k)); ++e) {
-            if (jr.categories.elementName(jr.names, static_cast<std::size_t>(k), e) == name) {
+            // The file holds names in Windows-1250; the tests name them in UTF-8.
+            if (cp1250ToUtf8(jr.categories.elementName(jr.names, static_cast<std::size_t>(k), e)) ==
+                name) {
                 return IndexTriple{static_cast<std::int32_t>(tt), k, static_cast<std::int32_t>(e)};
             }
         }

@@ -102,38 +102,40 @@ json chains() {
     addLine(trips, "8", "D", "H", 15);
     addLine(trips, "7", "K", "G", 0);
     addLine(trips, "3", "C", "L", 25);
-    return timetable("Chains",
-                     {{"J", "Stop J"},
-                      {"A", "Stop A"},
-                      {"B", "Stop B"},
-                      {"C", "Stop C", json{{"walk", json::array({{{"to", "G"}, {"minutes", 2}}})}}},
-                      {"D", "Stop D"},
-                      {"G", "Stop G"},
-                      {"H", "Stop H"},
-                      {"K", "Stop K"},
-                      {"L", "Stop L"}},
-                     trips);
+    return timetable(
+        "Řetězy jízd",
+        {{"J", "Zastávka J"},
+         {"A", "Zastávka A"},
+         {"B", "Zastávka B"},
+         {"C", "Zastávka C", json{{"walk", json::array({{{"to", "G"}, {"minutes", 2}}})}}},
+         {"D", "Zastávka D"},
+         {"G", "Zastávka G"},
+         {"H", "Zastávka H"},
+         {"K", "Zastávka K"},
+         {"L", "Zastávka L"}},
+        trips);
 }
 
 TEST(ConnectionSearchReach, ChainsOfTripsAreFoundFromBothEndsAndWalksOnlyOneWay) {
-    expectReach(chains(),
-                {
-                    {"Stop A", "Stop H", false, 3, true},    // four trips, one change on foot
-                    {"Stop J", "Stop H", false, 4, true},    // five, the walk among the last ones
-                    {"Stop J", "Stop H", false, 3, false},   // a fifth trip is not allowed
-                    {"Stop A", "Stop H", false, 10, true},   // more trips allowed than needed
-                    {"Stop A", "Stop H", false, 2, false},   // a fourth trip is not allowed
-                    {"Stop A", "Stop D", false, 2, true},    // three trips
-                    {"Stop A", "Stop D", false, 1, false},   // two are not enough
-                    {"Stop A", "Stop L", false, 2, true},    // three trips without a walk
-                    {"Stop A", "Stop L", true, 2, true},     // the same, arriving
-                    {"Stop A", "Stop L", true, 1, false},    // two are not enough
-                    {"Stop K", "Stop D", true, 1, true},     // two trips, arriving
-                    {"Stop K", "Stop H", false, 2, true},    // three trips
-                    {"Stop K", "Stop H", false, 1, false},   // two are not enough
-                    {"Stop K", "Stop L", false, 10, false},  // the walk leads from C to G only
-                    {"Stop H", "Stop A", false, 10, false},  // the lines run one way only
-                });
+    expectReach(
+        chains(),
+        {
+            {"Zastávka A", "Zastávka H", false, 3, true},    // four trips, one change on foot
+            {"Zastávka J", "Zastávka H", false, 4, true},    // five, the walk among the last ones
+            {"Zastávka J", "Zastávka H", false, 3, false},   // a fifth trip is not allowed
+            {"Zastávka A", "Zastávka H", false, 10, true},   // more trips allowed than needed
+            {"Zastávka A", "Zastávka H", false, 2, false},   // a fourth trip is not allowed
+            {"Zastávka A", "Zastávka D", false, 2, true},    // three trips
+            {"Zastávka A", "Zastávka D", false, 1, false},   // two are not enough
+            {"Zastávka A", "Zastávka L", false, 2, true},    // three trips without a walk
+            {"Zastávka A", "Zastávka L", true, 2, true},     // the same, arriving
+            {"Zastávka A", "Zastávka L", true, 1, false},    // two are not enough
+            {"Zastávka K", "Zastávka D", true, 1, true},     // two trips, arriving
+            {"Zastávka K", "Zastávka H", false, 2, true},    // three trips
+            {"Zastávka K", "Zastávka H", false, 1, false},   // two are not enough
+            {"Zastávka K", "Zastávka L", false, 10, false},  // the walk leads from C to G only
+            {"Zastávka H", "Zastávka A", false, 10, false},  // the lines run one way only
+        });
 }
 
 }  // namespace
