@@ -51,6 +51,10 @@ bool RunDepartures::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& 
     bool found = false;
     std::int64_t bestTime = 0;
     std::uint64_t bestTie = 0;
+    // The departures of one stream leave on one day or the next: the day's departures, which
+    // know which trips run, are looked up again only when the day changes.
+    std::int64_t leaveDay = 0;
+    DayDepartures* leaving = nullptr;
     for (std::int64_t d = firstDay; d <= lastDay; ++d) {
         const std::int64_t start = d * kMinutesPerDay + c.offset - base_;  // time of key 0
         if (found && start + keys[c.begin] > bestTime) {
@@ -58,8 +62,12 @@ bool RunDepartures::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& 
         }
         const auto tripDay = static_cast<std::int32_t>(d);
         const auto end = keys.begin() + c.end;
-        auto it = std::lower_bound(keys.begin() + c.begin, end, from - start,
-                                   [](std::int16_t k, std::int64_t v) { return k < v; });
+        // Once a day's first departure is no sooner than `from`, so are all the day's.
+        auto it = keys.begin() + c.begin;
+        if (start + *it < from) {
+            it = std::lower_bound(it, end, from - start,
+                                  [](std::int16_t k, std::int64_t v) { return k < v; });
+        }
         for (; it != end; ++it) {
             const std::int64_t time = start + *it;
             if (time >= limit || (found && time > bestTime)) {
@@ -68,7 +76,12 @@ bool RunDepartures::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& 
             const auto at = static_cast<std::uint32_t>(it - keys.begin());
             const std::uint32_t trip = tripList[at];
             // A departure belongs to the list of the day it leaves on.
-            if (!days_.of(tt, floorDiv(base_ + time, kMinutesPerDay)).running(trip, tripDay)) {
+            const std::int64_t day = floorDiv(base_ + time, kMinutesPerDay);
+            if (leaving == nullptr || day != leaveDay) {
+                leaving = &days_.of(tt, day);
+                leaveDay = day;
+            }
+            if (!leaving->running(trip, tripDay)) {
                 continue;
             }
             const std::uint64_t tie = index.tieOf(c, at);
