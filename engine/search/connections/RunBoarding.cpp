@@ -4,6 +4,7 @@
 // is worked out once for the stop, and what does not depend on the label once per departure.
 
 #include <algorithm>
+#include <array>
 
 #include "engine/search/connections/RunBoarder.h"
 #include "engine/search/connections/RunTransfers.h"
@@ -13,6 +14,9 @@ namespace trasovnik::searchrun {
 // How many departures ahead boarding fetches where their events are found, the events, and
 // their first waiting labels.
 constexpr std::uint32_t kSlotsAhead = 12, kEventsAhead = 8, kLabelsAhead = 4;
+// Room for what was found of the events up to kEventsAhead departures ahead (a power of two).
+constexpr std::uint32_t kAheadRing = 16;
+static_assert(kAheadRing > kEventsAhead && (kAheadRing & (kAheadRing - 1)) == 0);
 
 inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* row,
                                       std::size_t count, const Boarder& all, std::int32_t time,
@@ -47,25 +51,38 @@ inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* ro
     // their look-ups are started some departures before they are needed, in three steps (where
     // the event is found, the event, its first waiting label), so that this loop does not wait
     // for each in turn.
-    const auto eventAhead = [&](std::uint32_t k) -> const TripEntry* {
-        if (const TripEntry* known = knownAt(k)) {
+    const auto eventAhead = [&](std::uint32_t k) -> TripEntry* {
+        if (TripEntry* known = knownAt(k)) {
             return known;
         }
         const Departure& a = departures[k];
         return events_.knownEvent(toTt, a.trip, a.position, a.tripDay);
     };
+    // What eventAhead() found for the departures up to kEventsAhead ahead, so that each is
+    // looked up once: an event found there is still there when its departure is boarded, as
+    // boarding makes events but removes none. One not found then may have been made since, and
+    // is looked up again. kUnknown: not looked up.
+    TripEntry* const kUnknown = reinterpret_cast<TripEntry*>(alignof(TripEntry));
+    std::array<TripEntry*, kAheadRing> ahead;
+    ahead.fill(kUnknown);
+    const auto slotOf = [](std::uint32_t k) { return k & (kAheadRing - 1); };
     for (std::uint32_t i = t.begin; i < end; ++i) {
         if (i + kSlotsAhead < end && knownAt(i + kSlotsAhead) == nullptr) {
             const Departure& a = departures[i + kSlotsAhead];
             events_.prefetchEvent(toTt, a.trip, a.position, a.tripDay);
         }
         if (i + kEventsAhead < end) {
-            if (const TripEntry* e = eventAhead(i + kEventsAhead)) {
+            TripEntry* const e = eventAhead(i + kEventsAhead);
+            ahead[slotOf(i + kEventsAhead)] = e;
+            if (e != nullptr) {
                 __builtin_prefetch(e);
             }
         }
         if (i + kLabelsAhead < end) {
-            const TripEntry* e = eventAhead(i + kLabelsAhead);
+            const TripEntry* e = ahead[slotOf(i + kLabelsAhead)];
+            if (e == kUnknown) {
+                e = eventAhead(i + kLabelsAhead);
+            }
             if (e != nullptr && e->labels != nullptr) {
                 __builtin_prefetch(e->labels);
             }
@@ -73,7 +90,10 @@ inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* ro
         const Departure& d = departures[i];
         TripEntry* ev = knownAt(i);
         if (ev == nullptr) {
-            ev = events_.eventAt(toTt, d.trip, d.position, d.tripDay, d.time);
+            TripEntry* const found = ahead[slotOf(i)];
+            ev = found != kUnknown && found != nullptr
+                     ? found
+                     : events_.eventAt(toTt, d.trip, d.position, d.tripDay, d.time);
             if (knownEvents != nullptr) {
                 knownEvents[i] = ev;
             }

@@ -51,6 +51,10 @@ bool RunDepartures::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& 
     bool found = false;
     std::int64_t bestTime = 0;
     std::uint64_t bestTie = 0;
+    // The departures of one stream leave on one day or the next: the day's departures, which
+    // know which trips run, are looked up again only when the day changes.
+    std::int64_t leaveDay = 0;
+    DayDepartures* leaving = nullptr;
     for (std::int64_t d = firstDay; d <= lastDay; ++d) {
         const std::int64_t start = d * kMinutesPerDay + c.offset - base_;  // time of key 0
         if (found && start + keys[c.begin] > bestTime) {
@@ -58,8 +62,12 @@ bool RunDepartures::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& 
         }
         const auto tripDay = static_cast<std::int32_t>(d);
         const auto end = keys.begin() + c.end;
-        auto it = std::lower_bound(keys.begin() + c.begin, end, from - start,
-                                   [](std::int16_t k, std::int64_t v) { return k < v; });
+        // Once a day's first departure is no sooner than `from`, so are all the day's.
+        auto it = keys.begin() + c.begin;
+        if (start + *it < from) {
+            it = std::lower_bound(it, end, from - start,
+                                  [](std::int16_t k, std::int64_t v) { return k < v; });
+        }
         for (; it != end; ++it) {
             const std::int64_t time = start + *it;
             if (time >= limit || (found && time > bestTime)) {
@@ -68,7 +76,12 @@ bool RunDepartures::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& 
             const auto at = static_cast<std::uint32_t>(it - keys.begin());
             const std::uint32_t trip = tripList[at];
             // A departure belongs to the list of the day it leaves on.
-            if (!days_.of(tt, floorDiv(base_ + time, kMinutesPerDay)).running(trip, tripDay)) {
+            const std::int64_t day = floorDiv(base_ + time, kMinutesPerDay);
+            if (leaving == nullptr || day != leaveDay) {
+                leaving = &days_.of(tt, day);
+                leaveDay = day;
+            }
+            if (!leaving->running(trip, tripDay)) {
                 continue;
             }
             const std::uint64_t tie = index.tieOf(c, at);
@@ -87,6 +100,16 @@ bool RunDepartures::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& 
 void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
                                    std::size_t fromTt, std::uint32_t excludeTrip,
                                    std::vector<Departure>& out) {
+    gatherTied(tt, stop, earliest, tt == fromTt ? excludeTrip : kNoTrip, nullptr);
+    for (const TiedDeparture& t : boardingFound_) {
+        out.push_back(t.d);
+    }
+}
+
+void RunDepartures::gatherTied(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
+                               std::uint32_t exclude, const std::vector<std::uint32_t>* only) {
+    std::vector<TiedDeparture>& found = boardingFound_;
+    found.clear();
     // However long the wait, a departure within the run's window may be the only way on.
     const std::int32_t limit = end_;
     if (earliest >= limit) {
@@ -98,9 +121,6 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
     // journeys' pruning may depend on that order). The day lists hold only the departures that
     // run and may be used, in that order.
     const StopDepartureIndex& index = *index_[tt];
-    const std::uint32_t exclude = tt == fromTt ? excludeTrip : kNoTrip;
-    std::vector<TiedDeparture>& found = boardingFound_;
-    found.clear();
     const std::span<const StopDepartureIndex::Group> groups = index.groupsAt(stop);
     const StopDays days = stopDays(tt, stop, earliest, limit);
     const std::vector<std::int16_t>& keys = index.keys();
@@ -121,7 +141,9 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
     const auto dayBaseOf = [&](std::size_t i) {
         return (days.firstDay + static_cast<std::int64_t>(i)) * kMinutesPerDay - base_;
     };
-    for (std::size_t k = 0; k < groups.size(); ++k) {
+    const std::size_t walked = only == nullptr ? groups.size() : only->size();
+    for (std::size_t j = 0; j < walked; ++j) {
+        const std::size_t k = only == nullptr ? j : (*only)[j];
         for (std::size_t i = 0; i < dayCount; ++i) {
             const std::span<const DayDepartures::Departure> list = dayStops[i].group(k);
             if (!list.empty()) {
@@ -179,7 +201,7 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
                 }
                 found.push_back(TiedDeparture{
                     Departure{t, trip, DayDepartures::tripDayOf(day, *it, c, keys), c.position},
-                    index.tieOf(c, it->place), c.ride});
+                    index.tieOf(c, it->place), c.ride, static_cast<std::uint32_t>(k)});
                 soonest = t + c.ride;
                 if (!taken) {
                     taken = true;
@@ -198,8 +220,53 @@ void RunDepartures::gatherBoarding(std::size_t tt, std::uint16_t stop, std::int3
     if (found.size() > 1) {
         std::sort(found.begin(), found.end());
     }
-    for (const TiedDeparture& t : found) {
-        out.push_back(t.d);
+}
+
+void RunDepartures::gatherAfter(std::size_t tt, std::uint16_t stop, std::int32_t next,
+                                const LastGathered& last) {
+    // The earlier gathering's departures come by time: those before `next` come first. Their
+    // groups are walked again from `next`; every other group's departures stay as they were,
+    // as none of its departures lies between the two minutes.
+    std::uint32_t kept = last.begin;
+    while (kept < last.end && gatheredDepartures_[kept].time < next) {
+        ++kept;
+    }
+    const std::size_t groups = index_[tt]->groupsAt(stop).size();
+    if (groupMarks_.size() < groups) {
+        groupMarks_.resize(groups, 0);
+    }
+    if (++groupStamp_ == 0) {
+        std::fill(groupMarks_.begin(), groupMarks_.end(), 0);
+        groupStamp_ = 1;
+    }
+    walkedGroups_.clear();
+    for (std::uint32_t q = last.begin; q < kept; ++q) {
+        const std::uint32_t g = gatheredOrder_[q].group;
+        if (groupMarks_[g] != groupStamp_) {
+            groupMarks_[g] = groupStamp_;
+            walkedGroups_.push_back(g);
+        }
+    }
+    gatherTied(tt, stop, next, kNoTrip, &walkedGroups_);
+    // The departures kept and those walked again, merged in the order a whole gathering sorts
+    // them. Copies, as the list may move while it grows.
+    const std::vector<TiedDeparture>& found = boardingFound_;
+    std::size_t f = 0;
+    for (std::uint32_t q = kept; q < last.end; ++q) {
+        const GatheredOrder o = gatheredOrder_[q];
+        if (groupMarks_[o.group] == groupStamp_) {
+            continue;
+        }
+        const Departure d = gatheredDepartures_[q];
+        while (f < found.size() &&
+               (found[f].d.time < d.time || (found[f].d.time == d.time && found[f].tie < o.tie))) {
+            keepGathered(found[f].d, GatheredOrder{found[f].tie, found[f].group});
+            ++f;
+        }
+        keepGathered(d, o);
+    }
+    for (; f < found.size(); ++f) {
+        keepGathered(found[f].d, GatheredOrder{found[f].tie, found[f].group});
     }
 }
 
@@ -212,7 +279,8 @@ void RunDepartures::allDepartures(std::size_t tt, std::uint16_t stop, std::int32
         forEachOfGroup(
             days, k, from, limit,
             [&](const StopDepartureIndex::Call& c, std::uint32_t place, const Departure& d) {
-                out.push_back(TiedDeparture{d, index.tieOf(c, place), c.ride});
+                out.push_back(
+                    TiedDeparture{d, index.tieOf(c, place), c.ride, static_cast<std::uint32_t>(k)});
                 return true;
             });
     }
@@ -252,10 +320,24 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
         if (gatheredDepartures_.capacity() < kGatheredRoom) {
             gatheredDepartures_.reserve(kGatheredRoom);
         }
+        if (gatheredOrder_.capacity() < kGatheredRoom) {
+            gatheredOrder_.reserve(kGatheredRoom);
+        }
         range.known = true;
         range.begin = static_cast<std::uint32_t>(gatheredDepartures_.size());
-        gatherBoarding(tt, stop, next, tt, kNoTrip, gatheredDepartures_);
+        // A stop is met again and again as the run's minutes go by: what was gathered there
+        // last, from an earlier minute, gives most of what is gathered now.
+        LastGathered& last = lastGathered_.find((static_cast<std::uint64_t>(tt) << 16) | stop);
+        if (last.known && last.next < next) {
+            gatherAfter(tt, stop, next, last);
+        } else {
+            gatherTied(tt, stop, next, kNoTrip, nullptr);
+            for (const TiedDeparture& t : boardingFound_) {
+                keepGathered(t.d, GatheredOrder{t.tie, t.group});
+            }
+        }
         range.end = static_cast<std::uint32_t>(gatheredDepartures_.size());
+        last = LastGathered{range.begin, range.end, next, true};
         ++counters_.gathers;
         counters_.departuresGathered += range.end - range.begin;
     }
@@ -267,7 +349,9 @@ bool RunDepartures::forgetOldGathered() {
         return false;
     }
     gathered_.clear();
+    lastGathered_.clear();
     gatheredDepartures_.clear();
+    gatheredOrder_.clear();
     return true;
 }
 

@@ -104,6 +104,7 @@ private:
         Departure d;
         std::uint64_t tie;
         std::int32_t ride;
+        std::uint32_t group;  // its group's place among the stop's groups
         bool operator<(const TiedDeparture& o) const {
             return d.time != o.d.time ? d.time < o.d.time : tie < o.tie;
         }
@@ -126,6 +127,30 @@ private:
         std::uint32_t begin, end;  // range of gatheredDepartures_
         bool known;                // false for a key not yet gathered
     };
+    // What orders a gathered departure among those of its stop, and its group there.
+    struct GatheredOrder {
+        std::uint64_t tie;
+        std::uint32_t group;
+    };
+    // A stop's latest gathering for boardingAt: its range and the minute it gathered from.
+    struct LastGathered {
+        std::uint32_t begin, end;
+        std::int32_t next;
+        bool known;
+    };
+
+    // gatherBoarding's departures, with their ties and groups, into boardingFound_ by time:
+    // of the groups `only` of the stop (their places in its groups), or of all when null.
+    void gatherTied(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
+                    std::uint32_t exclude, const std::vector<std::uint32_t>* only);
+    // Gathers for boardingAt from minute `next` at a stop that `last` gathered from an earlier
+    // minute: only the groups whose departures it took leave before `next` are walked again.
+    void gatherAfter(std::size_t tt, std::uint16_t stop, std::int32_t next,
+                     const LastGathered& last);
+    void keepGathered(const Departure& d, const GatheredOrder& o) {
+        gatheredDepartures_.push_back(d);
+        gatheredOrder_.push_back(o);
+    }
 
     SearchCounters& counters_;
     std::int64_t base_ = 0;
@@ -144,6 +169,12 @@ private:
     // What boardingAt gathered, by timetable, stop and the minute of the stop's next departure.
     EventTable<GatheredRange> gathered_;
     std::vector<Departure> gatheredDepartures_;
+    std::vector<GatheredOrder> gatheredOrder_;  // beside gatheredDepartures_
+    // By timetable and stop: its latest gathering.
+    EventTable<LastGathered> lastGathered_;
+    // The groups gatherAfter walks again, marked with groupStamp_ among the stop's groups.
+    std::vector<std::uint32_t> walkedGroups_, groupMarks_;
+    std::uint32_t groupStamp_ = 0;
 };
 
 inline RunDepartures::StopDays RunDepartures::stopDays(std::size_t tt, std::uint16_t stop,
