@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/data/EngineException.h"
+
 namespace trasovnik::searchrun {
 
 const std::vector<Departure>& RunDepartures::fromStop(std::size_t tt, std::uint16_t stop) {
@@ -306,10 +308,32 @@ std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop,
     return end_;
 }
 
+RunDepartures::LastGathered& RunDepartures::lastGatheredAt(std::size_t tt, std::uint16_t stop) {
+    if (lastGathered_.size() <= tt) {
+        lastGathered_.resize(index_.size());
+    }
+    std::vector<LastGathered>& atStops = lastGathered_[tt];
+    if (atStops.empty()) {
+        atStops.resize(index_[tt]->stopCount());
+    }
+    if (stop >= atStops.size()) {
+        raiseEngine(ENGINE_EXC_INDEX);
+    }
+    return atStops[stop];
+}
+
 std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16_t stop,
                                                      std::int32_t earliest, bool& gatheredNow) {
     // Whoever reaches the stop before its next departure meets the same departures as one
     // who reaches it just in time for that one: they are gathered once, under its minute.
+    // Arrivals at a stop mostly come later and later, so the stop's latest gathering answers
+    // one that comes no sooner and no later than the departure it was gathered from.
+    LastGathered& last = lastGatheredAt(tt, stop);
+    const bool lastKnown = last.generation == lastGeneration_;
+    if (lastKnown && last.from <= earliest && earliest <= last.next) {
+        gatheredNow = false;
+        return {gatheredDepartures_.data() + last.begin, gatheredDepartures_.data() + last.end};
+    }
     const std::int32_t next = nextDeparture(tt, stop, earliest);
     const std::uint64_t key = (static_cast<std::uint64_t>(tt) << 48) |
                               (static_cast<std::uint64_t>(stop) << 32) |
@@ -327,8 +351,7 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
         range.begin = static_cast<std::uint32_t>(gatheredDepartures_.size());
         // A stop is met again and again as the run's minutes go by: what was gathered there
         // last, from an earlier minute, gives most of what is gathered now.
-        LastGathered& last = lastGathered_.find((static_cast<std::uint64_t>(tt) << 16) | stop);
-        if (last.known && last.next < next) {
+        if (lastKnown && last.next < next) {
             gatherAfter(tt, stop, next, last);
         } else {
             gatherTied(tt, stop, next, kNoTrip, nullptr);
@@ -337,10 +360,10 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
             }
         }
         range.end = static_cast<std::uint32_t>(gatheredDepartures_.size());
-        last = LastGathered{range.begin, range.end, next, true};
         ++counters_.gathers;
         counters_.departuresGathered += range.end - range.begin;
     }
+    last = LastGathered{range.begin, range.end, earliest, next, lastGeneration_};
     return {gatheredDepartures_.data() + range.begin, gatheredDepartures_.data() + range.end};
 }
 
@@ -349,9 +372,12 @@ bool RunDepartures::forgetOldGathered() {
         return false;
     }
     gathered_.clear();
-    lastGathered_.clear();
     gatheredDepartures_.clear();
     gatheredOrder_.clear();
+    if (++lastGeneration_ == 0) {
+        lastGathered_.clear();
+        lastGeneration_ = 1;
+    }
     return true;
 }
 
