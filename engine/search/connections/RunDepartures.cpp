@@ -289,8 +289,9 @@ void RunDepartures::allDepartures(std::size_t tt, std::uint16_t stop, std::int32
     std::sort(out.begin(), out.end());
 }
 
-std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop,
-                                          std::int32_t earliest) {
+std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
+                                          std::int32_t& after) {
+    after = earliest;
     if (earliest >= end_) {
         return earliest;
     }
@@ -300,11 +301,22 @@ std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop,
     for (std::int64_t day = floorDiv(base_ + earliest, kMinutesPerDay); day <= lastDay; ++day) {
         const std::span<const std::int16_t> minutes = days_.of(tt, day).at(stop).minutes();
         const std::int64_t dayBase = day * kMinutesPerDay - base_;
-        const auto it = std::lower_bound(minutes.begin(), minutes.end(), earliest - dayBase);
+        auto it = std::lower_bound(minutes.begin(), minutes.end(), earliest - dayBase);
         if (it != minutes.end()) {
-            return static_cast<std::int32_t>(std::min<std::int64_t>(dayBase + *it, end_));
+            const auto next =
+                static_cast<std::int32_t>(std::min<std::int64_t>(dayBase + *it, end_));
+            // The departure after it, when the day's list has one: none leaves in between.
+            const std::int16_t minute = *it;
+            while (it != minutes.end() && *it == minute) {
+                ++it;
+            }
+            after = it != minutes.end()
+                        ? static_cast<std::int32_t>(std::min<std::int64_t>(dayBase + *it, end_))
+                        : next;
+            return next;
         }
     }
+    after = end_;
     return end_;
 }
 
@@ -334,7 +346,15 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
         gatheredNow = false;
         return {gatheredDepartures_.data() + last.begin, gatheredDepartures_.data() + last.end};
     }
-    const std::int32_t next = nextDeparture(tt, stop, earliest);
+    // One that comes after that departure and no later than the one after it meets the
+    // departures from that one on.
+    std::int32_t next = 0, after = 0;
+    if (lastKnown && last.next < earliest && earliest <= last.after) {
+        next = last.after;
+        after = last.after;
+    } else {
+        next = nextDeparture(tt, stop, earliest, after);
+    }
     const std::uint64_t key = (static_cast<std::uint64_t>(tt) << 48) |
                               (static_cast<std::uint64_t>(stop) << 32) |
                               static_cast<std::uint32_t>(next);
@@ -363,7 +383,7 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
         ++counters_.gathers;
         counters_.departuresGathered += range.end - range.begin;
     }
-    last = LastGathered{range.begin, range.end, earliest, next, lastGeneration_};
+    last = LastGathered{range.begin, range.end, earliest, next, after, lastGeneration_};
     return {gatheredDepartures_.data() + range.begin, gatheredDepartures_.data() + range.end};
 }
 
