@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/data/EngineException.h"
+
 namespace trasovnik::searchrun {
 
 const std::vector<Departure>& RunDepartures::fromStop(std::size_t tt, std::uint16_t stop) {
@@ -287,8 +289,9 @@ void RunDepartures::allDepartures(std::size_t tt, std::uint16_t stop, std::int32
     std::sort(out.begin(), out.end());
 }
 
-std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop,
-                                          std::int32_t earliest) {
+std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
+                                          std::int32_t& after) {
+    after = earliest;
     if (earliest >= end_) {
         return earliest;
     }
@@ -298,19 +301,60 @@ std::int32_t RunDepartures::nextDeparture(std::size_t tt, std::uint16_t stop,
     for (std::int64_t day = floorDiv(base_ + earliest, kMinutesPerDay); day <= lastDay; ++day) {
         const std::span<const std::int16_t> minutes = days_.of(tt, day).at(stop).minutes();
         const std::int64_t dayBase = day * kMinutesPerDay - base_;
-        const auto it = std::lower_bound(minutes.begin(), minutes.end(), earliest - dayBase);
+        auto it = std::lower_bound(minutes.begin(), minutes.end(), earliest - dayBase);
         if (it != minutes.end()) {
-            return static_cast<std::int32_t>(std::min<std::int64_t>(dayBase + *it, end_));
+            const auto next =
+                static_cast<std::int32_t>(std::min<std::int64_t>(dayBase + *it, end_));
+            // The departure after it, when the day's list has one: none leaves in between.
+            const std::int16_t minute = *it;
+            while (it != minutes.end() && *it == minute) {
+                ++it;
+            }
+            after = it != minutes.end()
+                        ? static_cast<std::int32_t>(std::min<std::int64_t>(dayBase + *it, end_))
+                        : next;
+            return next;
         }
     }
+    after = end_;
     return end_;
+}
+
+RunDepartures::LastGathered& RunDepartures::lastGatheredAt(std::size_t tt, std::uint16_t stop) {
+    if (lastGathered_.size() <= tt) {
+        lastGathered_.resize(index_.size());
+    }
+    std::vector<LastGathered>& atStops = lastGathered_[tt];
+    if (atStops.empty()) {
+        atStops.resize(index_[tt]->stopCount());
+    }
+    if (stop >= atStops.size()) {
+        raiseEngine(ENGINE_EXC_INDEX);
+    }
+    return atStops[stop];
 }
 
 std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16_t stop,
                                                      std::int32_t earliest, bool& gatheredNow) {
     // Whoever reaches the stop before its next departure meets the same departures as one
     // who reaches it just in time for that one: they are gathered once, under its minute.
-    const std::int32_t next = nextDeparture(tt, stop, earliest);
+    // Arrivals at a stop mostly come later and later, so the stop's latest gathering answers
+    // one that comes no sooner and no later than the departure it was gathered from.
+    LastGathered& last = lastGatheredAt(tt, stop);
+    const bool lastKnown = last.generation == lastGeneration_;
+    if (lastKnown && last.from <= earliest && earliest <= last.next) {
+        gatheredNow = false;
+        return {gatheredDepartures_.data() + last.begin, gatheredDepartures_.data() + last.end};
+    }
+    // One that comes after that departure and no later than the one after it meets the
+    // departures from that one on.
+    std::int32_t next = 0, after = 0;
+    if (lastKnown && last.next < earliest && earliest <= last.after) {
+        next = last.after;
+        after = last.after;
+    } else {
+        next = nextDeparture(tt, stop, earliest, after);
+    }
     const std::uint64_t key = (static_cast<std::uint64_t>(tt) << 48) |
                               (static_cast<std::uint64_t>(stop) << 32) |
                               static_cast<std::uint32_t>(next);
@@ -327,8 +371,7 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
         range.begin = static_cast<std::uint32_t>(gatheredDepartures_.size());
         // A stop is met again and again as the run's minutes go by: what was gathered there
         // last, from an earlier minute, gives most of what is gathered now.
-        LastGathered& last = lastGathered_.find((static_cast<std::uint64_t>(tt) << 16) | stop);
-        if (last.known && last.next < next) {
+        if (lastKnown && last.next < next) {
             gatherAfter(tt, stop, next, last);
         } else {
             gatherTied(tt, stop, next, kNoTrip, nullptr);
@@ -337,10 +380,10 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
             }
         }
         range.end = static_cast<std::uint32_t>(gatheredDepartures_.size());
-        last = LastGathered{range.begin, range.end, next, true};
         ++counters_.gathers;
         counters_.departuresGathered += range.end - range.begin;
     }
+    last = LastGathered{range.begin, range.end, earliest, next, after, lastGeneration_};
     return {gatheredDepartures_.data() + range.begin, gatheredDepartures_.data() + range.end};
 }
 
@@ -349,9 +392,12 @@ bool RunDepartures::forgetOldGathered() {
         return false;
     }
     gathered_.clear();
-    lastGathered_.clear();
     gatheredDepartures_.clear();
     gatheredOrder_.clear();
+    if (++lastGeneration_ == 0) {
+        lastGathered_.clear();
+        lastGeneration_ = 1;
+    }
     return true;
 }
 

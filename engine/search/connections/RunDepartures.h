@@ -114,7 +114,10 @@ private:
                        std::vector<TiedDeparture>& out);
     // The minute of the first departure of a usable trip that runs at a stop from `earliest`
     // on within the run's window; the window's end (or `earliest`, when later) if none.
-    std::int32_t nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest);
+    // `after` gets a minute up to which no other departure leaves: the next one's, when the
+    // same day's list has it (or the window's end), else the departure's own.
+    std::int32_t nextDeparture(std::size_t tt, std::uint16_t stop, std::int32_t earliest,
+                               std::int32_t& after);
 
     // Where gatherBoarding's walk over a group's departures starts: day `day` of the stop's
     // days (its first with departures), at `first` (the end of that day's list when none
@@ -132,12 +135,15 @@ private:
         std::uint64_t tie;
         std::uint32_t group;
     };
-    // A stop's latest gathering for boardingAt: its range and the minute it gathered from.
+    // A stop's latest gathering for boardingAt: its range, asked for by arrivals from minute
+    // `from` to `next`, the minute it gathered from, and the minute up to which no departure
+    // leaves after that one (`after`); none when of an older generation.
     struct LastGathered {
-        std::uint32_t begin, end;
-        std::int32_t next;
-        bool known;
+        std::uint32_t begin = 0, end = 0;
+        std::int32_t from = 0, next = 0, after = 0;
+        std::uint32_t generation = 0;
     };
+    LastGathered& lastGatheredAt(std::size_t tt, std::uint16_t stop);
 
     // gatherBoarding's departures, with their ties and groups, into boardingFound_ by time:
     // of the groups `only` of the stop (their places in its groups), or of all when null.
@@ -170,8 +176,10 @@ private:
     EventTable<GatheredRange> gathered_;
     std::vector<Departure> gatheredDepartures_;
     std::vector<GatheredOrder> gatheredOrder_;  // beside gatheredDepartures_
-    // By timetable and stop: its latest gathering.
-    EventTable<LastGathered> lastGathered_;
+    // By timetable and stop: its latest gathering, of generation lastGeneration_ or none (all
+    // are forgotten with the departures gathered).
+    std::vector<std::vector<LastGathered>> lastGathered_;
+    std::uint32_t lastGeneration_ = 1;
     // The groups gatherAfter walks again, marked with groupStamp_ among the stop's groups.
     std::vector<std::uint32_t> walkedGroups_, groupMarks_;
     std::uint32_t groupStamp_ = 0;

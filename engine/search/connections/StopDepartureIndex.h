@@ -65,6 +65,8 @@ public:
 
     // The groups of a stop; ENGINE_EXC_INDEX for a stop outside the file.
     std::span<const Group> groupsAt(std::uint16_t stop) const;
+    // The stops of the file, those groupsAt() answers for.
+    std::size_t stopCount() const { return groupBegin_.empty() ? 0 : groupBegin_.size() - 1; }
     std::span<const Call> callsOf(const Group& g) const {
         return {calls_.data() + g.begin, calls_.data() + g.end};
     }
