@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <utility>
 
 #include "engine/data/EngineException.h"
@@ -64,10 +65,51 @@ void DayDepartures::learn(RunsOnDay& r, std::uint32_t word, std::int32_t tripDay
     }
 }
 
+std::uint64_t DayDepartures::placeWord(RunsOnDay& r, std::uint32_t word, std::int32_t tripDay) {
+    if (r.placesKnown.empty()) {
+        const std::size_t words = (index_.trips().size() + 63) / 64;
+        r.placesKnown.assign(words, 0);
+        r.places.assign(words, 0);
+    }
+    if (r.placesKnown[word] == 0) {
+        r.placesKnown[word] = 1;
+        const std::vector<std::uint32_t>& tripList = index_.trips();
+        const std::size_t end =
+            std::min<std::size_t>(tripList.size(), (std::size_t{word} + 1) * 64);
+        std::uint64_t bits = 0;
+        for (std::size_t place = std::size_t{word} * 64; place < end; ++place) {
+            if (running(&r, tripList[place], tripDay)) {
+                bits |= std::uint64_t{1} << (place % 64);
+            }
+        }
+        r.places[word] = bits;
+    }
+    return r.places[word];
+}
+
+std::uint32_t DayDepartures::nextRunning(std::uint32_t place, std::uint32_t end,
+                                         std::int32_t tripDay) {
+    RunsOnDay* const known = runsOn(tripDay);
+    if (known == nullptr) {
+        const std::vector<std::uint32_t>& tripList = index_.trips();
+        while (place < end && !runs(tripList[place], tripDay)) {
+            ++place;
+        }
+        return std::min(place, end);
+    }
+    while (place < end) {
+        const std::uint64_t bits = placeWord(*known, place / 64, tripDay) >> (place % 64);
+        if (bits != 0) {
+            return std::min(place + static_cast<std::uint32_t>(std::countr_zero(bits)), end);
+        }
+        place = (place / 64 + 1) * 64;
+    }
+    return end;
+}
+
 void DayDepartures::make(std::uint16_t stop) {
     const std::span<const StopDepartureIndex::Group> groups = index_.groupsAt(stop);
     const std::vector<std::int16_t>& keys = index_.keys();
-    const std::vector<std::uint32_t>& tripList = index_.trips();
     const std::int64_t dayFirst = static_cast<std::int64_t>(day_) * kMinutesPerDay;
     bounds_.push_back(static_cast<std::uint32_t>(groups.size()));
     const auto begin = static_cast<std::uint32_t>(bounds_.size());
@@ -95,20 +137,17 @@ void DayDepartures::make(std::uint16_t stop) {
                 floorDiv(dayFirst + kMinutesPerDay - 1 - index_.firstMinute(c), kMinutesPerDay);
             for (std::int64_t d = firstDay; d <= lastDay; ++d) {
                 const auto tripDay = static_cast<std::int32_t>(d);
-                RunsOnDay* known = runsOn(tripDay);
                 const std::int64_t lowest = dayFirst - d * kMinutesPerDay - c.offset;
                 const auto from =
                     std::lower_bound(keys.begin() + c.begin, keys.begin() + c.end, lowest,
                                      [](std::int16_t k, std::int64_t v) { return k < v; });
-                for (auto it = from; it != keys.begin() + c.end; ++it) {
-                    const std::int64_t minute = d * kMinutesPerDay + c.offset + *it - dayFirst;
+                for (std::uint32_t place = nextRunning(
+                         static_cast<std::uint32_t>(from - keys.begin()), c.end, tripDay);
+                     place < c.end; place = nextRunning(place + 1, c.end, tripDay)) {
+                    const std::int64_t minute =
+                        d * kMinutesPerDay + c.offset + keys[place] - dayFirst;
                     if (minute >= kMinutesPerDay) {
                         break;
-                    }
-                    const auto place = static_cast<std::uint32_t>(it - keys.begin());
-                    const bool runsThen = running(known, tripList[place], tripDay);
-                    if (!runsThen) {
-                        continue;
                     }
                     const std::uint64_t tie = index_.tieOf(c, place);
                     if ((tie >> kTieBits) != 0) {
@@ -152,7 +191,8 @@ void DayDepartures::make(std::uint16_t stop) {
 std::size_t DayDepartures::bytes() const {
     std::size_t runs = 0;
     for (const RunsOnDay& r : runs_) {
-        runs += r.known.capacity() + r.runs.capacity() * sizeof(std::uint64_t);
+        runs += r.known.capacity() + r.runs.capacity() * sizeof(std::uint64_t) +
+                r.placesKnown.capacity() + r.places.capacity() * sizeof(std::uint64_t);
     }
     return stopBounds_.capacity() * sizeof(std::uint32_t) +
            bounds_.capacity() * sizeof(std::uint32_t) + entries_.capacity() * sizeof(Departure) +

@@ -159,6 +159,11 @@ public:
     bool running(std::uint32_t t, std::int32_t tripDay) {
         return running(runsOn(tripDay), t, tripDay);
     }
+    // The first place from `place` to before `end` of the index's trips() whose trip started
+    // on `tripDay` (in the index's direction) runs then and may be used; `end` when none. Near
+    // this day, places are skipped 64 at a time by bits learnt for them, so that a stream's
+    // departures that do not run are not read.
+    std::uint32_t nextRunning(std::uint32_t place, std::uint32_t end, std::int32_t tripDay);
     // Bytes the departures hold.
     std::size_t bytes() const;
 
@@ -206,7 +211,15 @@ private:
     struct RunsOnDay {
         std::vector<std::uint8_t> known;  // per 64 trips
         std::vector<std::uint64_t> runs;
+        // The same by the index's places of trips (trips()), so that the departures of a
+        // stream that run are found without reading those that do not: a stream's places lie
+        // side by side, and every stop of its route reads the same ones.
+        std::vector<std::uint8_t> placesKnown;  // per 64 places
+        std::vector<std::uint64_t> places;
     };
+    // The bits of places 64 × word to 64 × word + 63 in `r` (of trip day `tripDay`), learnt
+    // when first needed.
+    std::uint64_t placeWord(RunsOnDay& r, std::uint32_t word, std::int32_t tripDay);
     static constexpr std::int32_t kRunsDaysBefore = 3;
     static constexpr std::int32_t kRunsDays = 6;
     RunsOnDay runs_[kRunsDays];

@@ -53,45 +53,43 @@ bool RunDepartures::firstOfCall(std::size_t tt, const StopDepartureIndex::Call& 
     bool found = false;
     std::int64_t bestTime = 0;
     std::uint64_t bestTie = 0;
-    // The departures of one stream leave on one day or the next: the day's departures, which
-    // know which trips run, are looked up again only when the day changes.
-    std::int64_t leaveDay = 0;
-    DayDepartures* leaving = nullptr;
+    // Whether a trip runs is the same in the departures of every day: those of the day the
+    // first departure examined leaves on are asked, and keep what they learn of the stream.
+    DayDepartures* known = nullptr;
     for (std::int64_t d = firstDay; d <= lastDay; ++d) {
         const std::int64_t start = d * kMinutesPerDay + c.offset - base_;  // time of key 0
         if (found && start + keys[c.begin] > bestTime) {
             break;  // the days after it depart later still
         }
         const auto tripDay = static_cast<std::int32_t>(d);
-        const auto end = keys.begin() + c.end;
         // Once a day's first departure is no sooner than `from`, so are all the day's.
-        auto it = keys.begin() + c.begin;
-        if (start + *it < from) {
-            it = std::lower_bound(it, end, from - start,
-                                  [](std::int16_t k, std::int64_t v) { return k < v; });
+        auto at = c.begin;
+        if (start + keys[at] < from) {
+            at = static_cast<std::uint32_t>(
+                std::lower_bound(keys.begin() + c.begin, keys.begin() + c.end, from - start,
+                                 [](std::int16_t k, std::int64_t v) { return k < v; }) -
+                keys.begin());
         }
-        for (; it != end; ++it) {
-            const std::int64_t time = start + *it;
+        if (at >= c.end || start + keys[at] >= limit) {
+            continue;
+        }
+        if (known == nullptr) {
+            known = &days_.of(tt, floorDiv(base_ + start + keys[at], kMinutesPerDay));
+        }
+        // Only the departures of trips that run are read.
+        for (at = known->nextRunning(at, c.end, tripDay); at < c.end;
+             at = known->nextRunning(at + 1, c.end, tripDay)) {
+            const std::int64_t time = start + keys[at];
             if (time >= limit || (found && time > bestTime)) {
                 break;
-            }
-            const auto at = static_cast<std::uint32_t>(it - keys.begin());
-            const std::uint32_t trip = tripList[at];
-            // A departure belongs to the list of the day it leaves on.
-            const std::int64_t day = floorDiv(base_ + time, kMinutesPerDay);
-            if (leaving == nullptr || day != leaveDay) {
-                leaving = &days_.of(tt, day);
-                leaveDay = day;
-            }
-            if (!leaving->running(trip, tripDay)) {
-                continue;
             }
             const std::uint64_t tie = index.tieOf(c, at);
             if (!found || time < bestTime || tie < bestTie) {
                 found = true;
                 bestTime = time;
                 bestTie = tie;
-                first = Departure{static_cast<std::int32_t>(time), trip, tripDay, c.position};
+                first =
+                    Departure{static_cast<std::int32_t>(time), tripList[at], tripDay, c.position};
                 place = at;
             }
         }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/search/connections/DayDepartureCache.h"
 #include "engine/search/connections/RunConstants.h"
 #include "tests/engine/search/SearchTestSet.h"
+#include "tests/engine/search/connections/BusyStopNetwork.h"
 
 namespace trasovnik::testing {
 namespace {
@@ -151,6 +153,42 @@ TEST(DayDepartures, WhetherATripRunsIsAnsweredWithoutMakingLists) {
     EXPECT_FALSE(days.made(kStopM));
     days.of(kStopM, 0);
     EXPECT_TRUE(days.made(kStopM));
+}
+
+// The departures of a stream that run are found by skipping the places of trips that do not
+// run, 64 at a time near the lists' day and one by one far from it: from every place, to
+// ends within one word, across words and at the end of the index, the place found is the
+// first whose trip runs as running() answers it.
+TEST(DayDepartures, NextRunningPlaceIsTheFirstWhoseTripRuns) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        std::mt19937 rng(seed);
+        const std::shared_ptr<cJizdniRad> jr = compileDoc(busyStopNetwork(rng));
+        ASSERT_TRUE(jr);
+        for (const bool mirrored : {false, true}) {
+            const StopDepartureIndex index(*jr, mirrored);
+            const auto places = static_cast<std::uint32_t>(index.trips().size());
+            ASSERT_GT(places, 64u);
+            auto usable = std::make_shared<UsableTrips>(*usableAll(*jr));
+            (*usable)[0] &= 0x5555555555555555u;  // half the first 64 trips may not be used
+            const std::int32_t friday = day(15, 1, 2027);
+            DayDepartures days(index, friday, usable);
+            for (std::int32_t tripDay = friday - 5; tripDay <= friday + 4; ++tripDay) {
+                for (std::uint32_t from = 0; from <= places; ++from) {
+                    for (const std::uint32_t end :
+                         {from, from + 1, from + 9, from + 70, places, places + 5}) {
+                        const std::uint32_t last = std::min(end, places);
+                        std::uint32_t expected = from;
+                        while (expected < last && !days.running(index.trips()[expected], tripDay)) {
+                            ++expected;
+                        }
+                        ASSERT_EQ(days.nextRunning(from, last, tripDay), std::min(expected, last))
+                            << "seed " << seed << (mirrored ? ", mirrored" : "") << ", day "
+                            << tripDay - friday << ", places " << from << " to " << last;
+                    }
+                }
+            }
+        }
+    }
 }
 
 // Every departure of the index checked one by one against the calendar, for a week of days in
