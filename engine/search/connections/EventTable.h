@@ -52,33 +52,14 @@ public:
 
     // The value for `key`, or null when the key has none; adds nothing.
     const Value* peek(std::uint64_t key) const {
-        if (slots_.empty()) {
-            return nullptr;
-        }
-        for (std::size_t i = hash(key) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
-            const Slot& s = slots_[i];
-            if (s.state == kEmpty) {
-                return nullptr;
-            }
-            if (s.state == kFull && s.key == key) {
-                return &s.value;
-            }
-        }
+        const std::size_t i = slotOf(key);
+        return i != kNone ? &slots_[i].value : nullptr;
     }
 
     void erase(std::uint64_t key) {
-        if (slots_.empty()) {
-            return;
-        }
-        for (std::size_t i = hash(key) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
-            Slot& s = slots_[i];
-            if (s.state == kEmpty) {
-                return;
-            }
-            if (s.state == kFull && s.key == key) {
-                s.state = kTomb;
-                return;
-            }
+        const std::size_t i = slotOf(key);
+        if (i != kNone) {
+            slots_[i].state = kTomb;
         }
     }
 
@@ -95,6 +76,22 @@ private:
         Value value{};
         std::uint8_t state = kEmpty;
     };
+
+    // The slot holding `key`, or kNone.
+    std::size_t slotOf(std::uint64_t key) const {
+        if (slots_.empty()) {
+            return kNone;
+        }
+        for (std::size_t i = hash(key) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.state == kEmpty) {
+                return kNone;
+            }
+            if (s.state == kFull && s.key == key) {
+                return i;
+            }
+        }
+    }
 
     static std::size_t hash(std::uint64_t k) {
         k ^= k >> 33;

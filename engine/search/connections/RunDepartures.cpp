@@ -257,16 +257,14 @@ void RunDepartures::gatherAfter(std::size_t tt, std::uint16_t stop, std::int32_t
         if (groupMarks_[o.group] == groupStamp_) {
             continue;
         }
-        const Departure d = gatheredDepartures_[q];
-        while (f < found.size() &&
-               (found[f].d.time < d.time || (found[f].d.time == d.time && found[f].tie < o.tie))) {
-            keepGathered(found[f].d, GatheredOrder{found[f].tie, found[f].group});
-            ++f;
+        const TiedDeparture kept{gatheredDepartures_[q], o.tie, 0, o.group};
+        while (f < found.size() && found[f] < kept) {
+            keepGathered(found[f++]);
         }
-        keepGathered(d, o);
+        keepGathered(kept);
     }
     for (; f < found.size(); ++f) {
-        keepGathered(found[f].d, GatheredOrder{found[f].tie, found[f].group});
+        keepGathered(found[f]);
     }
 }
 
@@ -374,7 +372,7 @@ std::span<const Departure> RunDepartures::boardingAt(std::size_t tt, std::uint16
         } else {
             gatherTied(tt, stop, next, kNoTrip, nullptr);
             for (const TiedDeparture& t : boardingFound_) {
-                keepGathered(t.d, GatheredOrder{t.tie, t.group});
+                keepGathered(t);
             }
         }
         range.end = static_cast<std::uint32_t>(gatheredDepartures_.size());

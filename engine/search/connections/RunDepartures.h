@@ -153,9 +153,10 @@ private:
     // minute: only the groups whose departures it took leave before `next` are walked again.
     void gatherAfter(std::size_t tt, std::uint16_t stop, std::int32_t next,
                      const LastGathered& last);
-    void keepGathered(const Departure& d, const GatheredOrder& o) {
-        gatheredDepartures_.push_back(d);
-        gatheredOrder_.push_back(o);
+    // Appends `t` to what boardingAt gathered, its order beside it.
+    void keepGathered(const TiedDeparture& t) {
+        gatheredDepartures_.push_back(t.d);
+        gatheredOrder_.push_back(GatheredOrder{t.tie, t.group});
     }
 
     SearchCounters& counters_;

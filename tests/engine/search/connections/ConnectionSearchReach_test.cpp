@@ -50,6 +50,11 @@ void expectReach(const json& doc, const std::vector<ReachCase>& cases) {
     }
 }
 
+// A stop's walking link of 2 minutes to stop `to`.
+json walkTo(const char* to) {
+    return json{{"walk", json::array({{{"to", to}, {"minutes", 2}}})}};
+}
+
 // Line 1 runs A - B, line 2 B - C, line 3 G - D, where G lies 2 minutes' walk from C: A to D
 // takes three trips. Line 7 runs between E and F, which no other stop is linked to. Every line
 // runs one way only, every 20 minutes from 6:00 to 9:00.
@@ -59,17 +64,14 @@ json network() {
     addLine(trips, "2", "B", "C", 10);
     addLine(trips, "3", "G", "D", 5);
     addLine(trips, "7", "E", "F", 0);
-    auto walk = [](const char* to) {
-        return json{{"walk", json::array({{{"to", to}, {"minutes", 2}}})}};
-    };
     return timetable("Reach",
                      {{"A", "Stop A"},
                       {"B", "Stop B"},
-                      {"C", "Stop C", walk("G")},
+                      {"C", "Stop C", walkTo("G")},
                       {"D", "Stop D"},
                       {"E", "Stop E"},
                       {"F", "Stop F"},
-                      {"G", "Stop G", walk("C")}},
+                      {"G", "Stop G", walkTo("C")}},
                      trips);
 }
 
@@ -102,18 +104,17 @@ json chains() {
     addLine(trips, "8", "D", "H", 15);
     addLine(trips, "7", "K", "G", 0);
     addLine(trips, "3", "C", "L", 25);
-    return timetable(
-        "Řetězy jízd",
-        {{"J", "Zastávka J"},
-         {"A", "Zastávka A"},
-         {"B", "Zastávka B"},
-         {"C", "Zastávka C", json{{"walk", json::array({{{"to", "G"}, {"minutes", 2}}})}}},
-         {"D", "Zastávka D"},
-         {"G", "Zastávka G"},
-         {"H", "Zastávka H"},
-         {"K", "Zastávka K"},
-         {"L", "Zastávka L"}},
-        trips);
+    return timetable("Řetězy jízd",
+                     {{"J", "Zastávka J"},
+                      {"A", "Zastávka A"},
+                      {"B", "Zastávka B"},
+                      {"C", "Zastávka C", walkTo("G")},
+                      {"D", "Zastávka D"},
+                      {"G", "Zastávka G"},
+                      {"H", "Zastávka H"},
+                      {"K", "Zastávka K"},
+                      {"L", "Zastávka L"}},
+                     trips);
 }
 
 TEST(ConnectionSearchReach, ChainsOfTripsAreFoundFromBothEndsAndWalksOnlyOneWay) {
