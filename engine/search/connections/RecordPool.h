@@ -41,6 +41,8 @@ template <class T>
 class RecordPool {
     static_assert(std::is_trivially_destructible_v<T>);
     static_assert(sizeof(T) >= sizeof(void*));
+    // A record aligned wider than usual (a cache line) keeps its alignment on a page.
+    static_assert(EnginePagePool::kPageSize % alignof(T) == 0);
 
 public:
     static constexpr std::size_t kPerPage = EnginePagePool::kPageSize / sizeof(T);

@@ -18,45 +18,49 @@ constexpr std::uint32_t kSlotsAhead = 12, kEventsAhead = 8, kLabelsAhead = 4;
 constexpr std::uint32_t kAheadRing = 16;
 static_assert(kAheadRing > kEventsAhead && (kAheadRing & (kAheadRing - 1)) == 0);
 
-inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* row,
-                                      std::size_t count, const Boarder& all, std::int32_t time,
-                                      std::int32_t safe, BoardingTally& tally) {
-    const std::int32_t walk = t.walk;
+void RunTransfers::addPass(const TransferTarget& t, const Boarder* row, std::size_t count,
+                           const Boarder& all, std::int32_t time, std::int32_t safe) {
     // The walk to the target is the same on each of its departures.
-    std::vector<Boarder>& walkedRow = walkedBoarders_;
-    walkedRow.clear();
+    const auto first = static_cast<std::uint32_t>(walkedBoarders_.size());
     for (std::size_t k = 0; k < count; ++k) {
-        walkedRow.push_back(row[k].walked(walk));
+        walkedBoarders_.push_back(row[k].walked(t.walk));
     }
-    const Boarder walkedAll = all.walked(walk);
-    const Boarder* const rowBegin = walkedRow.data();
-    const Boarder* const rowEnd = rowBegin + count;
-    // The minutes a departure at minute m lacks of the safe transfer: safe - (m - time - walk).
-    const std::int32_t lackBase = safe + time + walk;
-    std::uint64_t droppedAtOnce = 0, made = 0, events = 0;
+    const auto pass = static_cast<std::uint32_t>(passes_.size());
     // Boarding makes events and files labels; it neither gathers nor forgets departures, so
     // the arrays stay where they are throughout.
-    const std::size_t toTt = t.tt;
-    const std::uint32_t end = t.end;
-    const Departure* const departures =
-        t.gathered ? departures_.gathered().data() : transferDepartures_.data();
-    TripEntry** const knownEvents = t.gathered ? gatheredEvents_.data() : nullptr;
+    passes_.push_back(BoardingPass{
+        t.gathered ? departures_.gathered().data() : transferDepartures_.data(),
+        t.gathered ? gatheredEvents_.data() : nullptr, t.tt, t.walk, safe + time + t.walk, first,
+        static_cast<std::uint32_t>(count), all.walked(t.walk)});
+    for (std::uint32_t k = t.begin; k < t.end; ++k) {
+        steps_.push_back(BoardingStep{pass, k});
+    }
+}
+
+void RunTransfers::boardPasses(std::int32_t time, BoardingTally& tally) {
+    std::uint64_t droppedAtOnce = 0, made = 0, boarded = 0;
+    const BoardingStep* const steps = steps_.data();
+    const auto end = static_cast<std::uint32_t>(steps_.size());
+    const BoardingPass* const passes = passes_.data();
     // The event a gathered departure found earlier stays until its minute is processed; at the
     // current minute it may already be gone, and is looked up again.
-    const auto knownAt = [&](std::uint32_t k) -> TripEntry* {
-        TripEntry* const known = knownEvents != nullptr ? knownEvents[k] : nullptr;
-        return known != nullptr && departures[k].time > time ? known : nullptr;
+    const auto knownAt = [&](const BoardingStep& s) -> TripEntry* {
+        const BoardingPass& p = passes[s.pass];
+        TripEntry* const known = p.knownEvents != nullptr ? p.knownEvents[s.k] : nullptr;
+        return known != nullptr && p.departures[s.k].time > time ? known : nullptr;
     };
     // The events of the departures ahead and the labels waiting there are far apart in memory:
     // their look-ups are started some departures before they are needed, in three steps (where
     // the event is found, the event, its first waiting label), so that this loop does not wait
-    // for each in turn.
-    const auto eventAhead = [&](std::uint32_t k) -> TripEntry* {
-        if (TripEntry* known = knownAt(k)) {
+    // for each in turn. The departures of all the passes are one sequence here, as a target
+    // has too few departures of its own to look that far ahead.
+    const auto eventAhead = [&](const BoardingStep& s) -> TripEntry* {
+        if (TripEntry* known = knownAt(s)) {
             return known;
         }
-        const Departure& a = departures[k];
-        return events_.knownEvent(toTt, a.trip, a.position, a.tripDay);
+        const BoardingPass& p = passes[s.pass];
+        const Departure& a = p.departures[s.k];
+        return events_.knownEvent(p.tt, a.trip, a.position, a.tripDay);
     };
     // What eventAhead() found for the departures up to kEventsAhead ahead, so that each is
     // looked up once: an event found there is still there when its departure is boarded, as
@@ -65,14 +69,16 @@ inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* ro
     TripEntry* const kUnknown = reinterpret_cast<TripEntry*>(alignof(TripEntry));
     std::array<TripEntry*, kAheadRing> ahead;
     ahead.fill(kUnknown);
-    const auto slotOf = [](std::uint32_t k) { return k & (kAheadRing - 1); };
-    for (std::uint32_t i = t.begin; i < end; ++i) {
-        if (i + kSlotsAhead < end && knownAt(i + kSlotsAhead) == nullptr) {
-            const Departure& a = departures[i + kSlotsAhead];
-            events_.prefetchEvent(toTt, a.trip, a.position, a.tripDay);
+    const auto slotOf = [](std::uint32_t i) { return i & (kAheadRing - 1); };
+    for (std::uint32_t i = 0; i < end; ++i) {
+        if (i + kSlotsAhead < end && knownAt(steps[i + kSlotsAhead]) == nullptr) {
+            const BoardingStep& s = steps[i + kSlotsAhead];
+            const BoardingPass& p = passes[s.pass];
+            const Departure& a = p.departures[s.k];
+            events_.prefetchEvent(p.tt, a.trip, a.position, a.tripDay);
         }
         if (i + kEventsAhead < end) {
-            TripEntry* const e = eventAhead(i + kEventsAhead);
+            TripEntry* const e = eventAhead(steps[i + kEventsAhead]);
             ahead[slotOf(i + kEventsAhead)] = e;
             if (e != nullptr) {
                 __builtin_prefetch(e);
@@ -81,39 +87,43 @@ inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* ro
         if (i + kLabelsAhead < end) {
             const TripEntry* e = ahead[slotOf(i + kLabelsAhead)];
             if (e == kUnknown) {
-                e = eventAhead(i + kLabelsAhead);
+                e = eventAhead(steps[i + kLabelsAhead]);
             }
             if (e != nullptr && e->labels != nullptr) {
                 __builtin_prefetch(e->labels);
             }
         }
-        const Departure& d = departures[i];
-        TripEntry* ev = knownAt(i);
+        const BoardingStep& s = steps[i];
+        const BoardingPass& p = passes[s.pass];
+        const Departure& d = p.departures[s.k];
+        TripEntry* ev = knownAt(s);
         if (ev == nullptr) {
             TripEntry* const found = ahead[slotOf(i)];
             ev = found != kUnknown && found != nullptr
                      ? found
-                     : events_.eventAt(toTt, d.trip, d.position, d.tripDay, d.time);
-            if (knownEvents != nullptr) {
-                knownEvents[i] = ev;
+                     : events_.eventAt(p.tt, d.trip, d.position, d.tripDay, d.time);
+            if (p.knownEvents != nullptr) {
+                p.knownEvents[s.k] = ev;
             }
         }
         if (ev == nullptr) {
             continue;
         }
-        ++events;
+        boarded += p.count;
         const std::int32_t minute = d.time;
-        const std::uint32_t lack = cap255(lackBase - minute);
+        const std::uint32_t lack = cap255(p.lackBase - minute);
         const std::uint32_t sc = ev->sc ? kFlagSc : 0;
         // Its best label turns away outright the boarders it dominates outright; a trip
         // that may not be ridden within one stop group always takes the full walk.
         const bool guarded = ev->guarded;
         const LabelValues* best = ev->best != nullptr && !guarded ? &ev->bestValues : nullptr;
-        if (best != nullptr && count > 1 &&
-            turnsAway(*best, valuesOn(walkedAll, minute, lack), walkedAll, sc)) {
-            droppedAtOnce += count;
+        if (best != nullptr && p.count > 1 &&
+            turnsAway(*best, valuesOn(p.walkedAll, minute, lack), p.walkedAll, sc)) {
+            droppedAtOnce += p.count;
             continue;
         }
+        const Boarder* const rowBegin = walkedBoarders_.data() + p.row;
+        const Boarder* const rowEnd = rowBegin + p.count;
         for (const Boarder* b = rowBegin; b != rowEnd; ++b) {
             const BoardedValues v = valuesOn(*b, minute, lack);
             if (best != nullptr && turnsAway(*best, v, *b, sc)) {
@@ -121,11 +131,11 @@ inline void RunTransfers::boardTarget(const TransferTarget& t, const Boarder* ro
                 continue;
             }
             ++made;
-            boardLabel(*b, v, d, *ev, minute - time - walk, walk, sc);
+            boardLabel(*b, v, d, *ev, minute - time - p.walk, p.walk, sc);
             best = ev->best != nullptr && !guarded ? &ev->bestValues : nullptr;
         }
     }
-    tally.boarded += events * count;
+    tally.boarded += boarded;
     tally.droppedAtOnce += droppedAtOnce;
     tally.made += made;
 }
@@ -174,19 +184,23 @@ void RunTransfers::boardChanges(const std::vector<Label>& bases, std::size_t tt,
     all = Boarder::of(*all.base, all.start, all.transfers, all.penalty, all.shortfall, all.walking,
                       all.flags);
     const std::size_t count = boarders.size();
-    BoardingTally tally;
+    passes_.clear();
+    steps_.clear();
+    walkedBoarders_.clear();
     if (transferTargetsRepeat_ && count > 1) {
         // A stop among the targets twice: each label takes all the departures in turn.
         for (std::size_t k = 0; k < count; ++k) {
             for (const TransferTarget& t : transferTargets_) {
-                boardTarget(t, boarders.data() + k, 1, all, time, safe, tally);
+                addPass(t, boarders.data() + k, 1, all, time, safe);
             }
         }
     } else {
         for (const TransferTarget& t : transferTargets_) {
-            boardTarget(t, boarders.data(), count, all, time, safe, tally);
+            addPass(t, boarders.data(), count, all, time, safe);
         }
     }
+    BoardingTally tally;
+    boardPasses(time, tally);
     counters_.departuresBoarded += tally.boarded;
     counters_.labelsDroppedAtOnce += tally.droppedAtOnce;
     counters_.labelsMade += tally.made;

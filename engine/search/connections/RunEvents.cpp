@@ -36,7 +36,6 @@ TripEntry* RunEvents::eventAt(std::size_t tt, std::uint32_t trip, std::uint8_t p
     TripEntry*& found = events_.find(key);
     if (found == nullptr) {
         TripEntry* e = entries_.make();
-        e->key = key;
         e->tripDay = tripDay;
         e->trip = trip;
         e->tt = static_cast<std::uint8_t>(tt);

@@ -72,7 +72,7 @@ public:
     // Files label `l` with values `v` on event `e` at minute `time`.
     void file(TripEntry& e, Label* l, const LabelValues& v, std::int32_t time);
     // The event's minute has come: no label is filed on it any more.
-    void close(const TripEntry& e) { events_.erase(e.key); }
+    void close(const TripEntry& e) { events_.erase(keyOf(e.tt, e.trip, e.position, e.tripDay)); }
     void release(TripEntry* e) { entries_.release(e); }
 
 private:

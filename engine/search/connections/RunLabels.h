@@ -57,10 +57,11 @@ struct LabelValues {
     }
 };
 
-struct TripEntry {
+// One cache line, so that boarding, which reads an event's best label and flags for each
+// departure it meets, waits for memory once per event.
+struct alignas(64) TripEntry {
     TripEntry* next;
     Label* labels;
-    std::uint64_t key;
     std::int32_t tripDay;
     std::uint32_t trip;
     std::uint8_t tt;
@@ -72,6 +73,7 @@ struct TripEntry {
     Label* best;
     LabelValues bestValues;
 };
+static_assert(sizeof(TripEntry) == 64);
 
 }  // namespace trasovnik::searchrun
 

@@ -64,11 +64,12 @@ private:
     // The labels `bases` (as they leave trip of timetable `tt` at `time`) board the
     // departures of the transfer targets.
     void boardChanges(const std::vector<Label>& bases, std::size_t tt, std::int32_t time);
-    // The boarders `row` (`count` of them) board the departures of target `t`; `all` is at
-    // least as good as each of them.
-    void boardTarget(const TransferTarget& t, const Boarder* row, std::size_t count,
-                     const Boarder& all, std::int32_t time, std::int32_t safe,
-                     BoardingTally& tally);
+    // Adds the pass of boarders `row` (`count` of them) over the departures of target `t`;
+    // `all` is at least as good as each of them.
+    void addPass(const TransferTarget& t, const Boarder* row, std::size_t count, const Boarder& all,
+                 std::int32_t time, std::int32_t safe);
+    // The passes added board their departures in turn, as if each were boarded alone.
+    void boardPasses(std::int32_t time, BoardingTally& tally);
     // A label made for boarder `b` on departure `d` with values `v`, filed on `ev`.
     void boardLabel(const Boarder& b, const BoardedValues& v, const Departure& d, TripEntry& ev,
                     std::int32_t waited, std::int32_t walk, std::uint32_t sc);
@@ -89,8 +90,25 @@ private:
     std::vector<Departure> transferDepartures_;
     // The labels that change, as they leave the trip.
     std::vector<Label> changeBases_;
-    // The labels that change, and the same with the walk to the target being boarded.
+    // The labels that change, and the same with the walk to each target of a pass.
     std::vector<Boarder> boarders_, walkedBoarders_;
+    // One target's departures boarded by some of the labels that change.
+    struct BoardingPass {
+        const Departure* departures;  // departures_.gathered() or transferDepartures_
+        TripEntry** knownEvents;      // gatheredEvents_ for gathered departures, else null
+        std::size_t tt;
+        std::int32_t walk;
+        // The minutes a departure at minute m lacks of the safe transfer: lackBase - m.
+        std::int32_t lackBase;
+        std::uint32_t row, count;  // the boarders, walked, in walkedBoarders_
+        Boarder walkedAll;
+    };
+    // One departure of a pass: index `k` of the pass's departures.
+    struct BoardingStep {
+        std::uint32_t pass, k;
+    };
+    std::vector<BoardingPass> passes_;
+    std::vector<BoardingStep> steps_;
     // The event of each departure that departures_ gathered, once found.
     std::vector<TripEntry*> gatheredEvents_;
 };
