@@ -7,14 +7,23 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/data/EngineException.h"
+
 namespace trasovnik {
 
 template <class Value>
 class EventTable {
 public:
+    // The two largest keys mark free and erased slots; no search makes them (a trip event's key
+    // would need a trip numbered 2^32 - 1), and find() refuses them.
+    static constexpr std::uint64_t kLastKey = ~std::uint64_t{0} - 2;
+
     // The value for `key`: value-initialised when the key is new (the caller stores its value
-    // there).
+    // there). ENGINE_EXC_BAD_ARGUMENT for a key above kLastKey.
     Value& find(std::uint64_t key) {
+        if (key > kLastKey) {
+            raiseEngine(ENGINE_EXC_BAD_ARGUMENT);
+        }
         if ((used_ + 1) * 2 > slots_.size()) {
             grow();
         }
@@ -22,20 +31,19 @@ public:
         std::size_t tomb = kNone;
         for (;; i = (i + 1) & (slots_.size() - 1)) {
             Slot& s = slots_[i];
-            if (s.state == kEmpty) {
+            if (s.key == kFree) {
                 Slot& target = tomb != kNone ? slots_[tomb] : s;
                 if (tomb == kNone) {
                     ++used_;
                 }
-                target.state = kFull;
                 target.key = key;
                 target.value = Value{};
                 return target.value;
             }
-            if (s.state == kFull && s.key == key) {
+            if (s.key == key) {
                 return s.value;
             }
-            if (s.state == kTomb && tomb == kNone) {
+            if (s.key == kErased && tomb == kNone) {
                 tomb = i;
             }
         }
@@ -59,7 +67,7 @@ public:
     void erase(std::uint64_t key) {
         const std::size_t i = slotOf(key);
         if (i != kNone) {
-            slots_[i].state = kTomb;
+            slots_[i].key = kErased;
         }
     }
 
@@ -69,25 +77,25 @@ public:
     }
 
 private:
-    static constexpr std::uint8_t kEmpty = 0, kFull = 1, kTomb = 2;
+    static constexpr std::uint64_t kFree = ~std::uint64_t{0}, kErased = kFree - 1;
     static constexpr std::size_t kNone = ~std::size_t{0};
+    // 16 bytes for a pointer value: four slots to a cache line.
     struct Slot {
-        std::uint64_t key = 0;
+        std::uint64_t key = kFree;
         Value value{};
-        std::uint8_t state = kEmpty;
     };
 
     // The slot holding `key`, or kNone.
     std::size_t slotOf(std::uint64_t key) const {
-        if (slots_.empty()) {
+        if (slots_.empty() || key > kLastKey) {
             return kNone;
         }
         for (std::size_t i = hash(key) & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
             const Slot& s = slots_[i];
-            if (s.state == kEmpty) {
+            if (s.key == kFree) {
                 return kNone;
             }
-            if (s.state == kFull && s.key == key) {
+            if (s.key == key) {
                 return i;
             }
         }
@@ -100,13 +108,13 @@ private:
         return static_cast<std::size_t>(k);
     }
 
-    // Doubles the table (or keeps its size when tombstones fill it) and puts the live entries
+    // Doubles the table (or keeps its size when erased slots fill it) and puts the live entries
     // back.
     void grow() {
         std::vector<Slot> old = std::move(slots_);
         std::size_t live = 0;
         for (const Slot& s : old) {
-            live += s.state == kFull ? 1 : 0;
+            live += s.key <= kLastKey ? 1 : 0;
         }
         std::size_t size = old.empty() ? 1024 : old.size();
         while ((live + 1) * 4 > size) {
@@ -115,14 +123,14 @@ private:
         slots_.assign(size, Slot{});
         used_ = 0;
         for (const Slot& s : old) {
-            if (s.state == kFull) {
+            if (s.key <= kLastKey) {
                 find(s.key) = s.value;
             }
         }
     }
 
     std::vector<Slot> slots_;
-    std::size_t used_ = 0;  // full and tombstone slots
+    std::size_t used_ = 0;  // live and erased slots
 };
 
 }  // namespace trasovnik

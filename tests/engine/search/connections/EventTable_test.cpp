@@ -1,6 +1,7 @@
 // The table a search run finds its events and gathered departures in: a key's value is found
 // again after the table grew and after other keys were erased, and a look that adds nothing
-// (peek) sees exactly the keys that are there.
+// (peek) sees exactly the keys that are there. The largest keys mark free and erased slots:
+// they are refused rather than taken for one.
 
 #include "engine/search/connections/EventTable.h"
 
@@ -8,6 +9,8 @@
 
 #include <cstdint>
 #include <map>
+
+#include "engine/data/EngineException.h"
 
 namespace trasovnik::testing {
 namespace {
@@ -68,6 +71,28 @@ TEST(EventTable, AnEmptyOrClearedTableHoldsNothing) {
     table.clear();
     EXPECT_EQ(table.peek(7), nullptr);
     EXPECT_EQ(table.find(7), 0);
+}
+
+TEST(EventTable, TheKeysThatMarkFreeAndErasedSlotsAreRefused) {
+    EventTable<int> table;
+    constexpr std::uint64_t kLast = EventTable<int>::kLastKey;
+    table.find(kLast) = 5;
+    table.find(0) = 6;
+    for (const std::uint64_t key : {kLast + 1, kLast + 2}) {
+        try {
+            table.find(key);
+            ADD_FAILURE() << "key " << key << " was taken";
+        } catch (const EngineException& e) {
+            EXPECT_EQ(e.code(), ENGINE_EXC_BAD_ARGUMENT);
+        }
+        EXPECT_EQ(table.peek(key), nullptr);
+        table.erase(key);
+    }
+    // Neither the refusals nor the erasing of those keys touched the keys held.
+    ASSERT_NE(table.peek(kLast), nullptr);
+    EXPECT_EQ(*table.peek(kLast), 5);
+    ASSERT_NE(table.peek(0), nullptr);
+    EXPECT_EQ(*table.peek(0), 6);
 }
 
 }  // namespace
