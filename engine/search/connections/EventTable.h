@@ -20,7 +20,7 @@ public:
 
     // The value for `key`: value-initialised when the key is new (the caller stores its value
     // there). ENGINE_EXC_BAD_ARGUMENT for a key above kLastKey.
-    Value& find(std::uint64_t key) {
+    [[gnu::always_inline]] Value& find(std::uint64_t key) {
         if (key > kLastKey) {
             raiseEngine(ENGINE_EXC_BAD_ARGUMENT);
         }
