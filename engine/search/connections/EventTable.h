@@ -15,7 +15,7 @@ template <class Value>
 class EventTable {
 public:
     // The two largest keys mark free and erased slots; no search makes them (a trip event's key
-    // would need a trip numbered 2^32 - 1), and find() refuses them.
+    // would need timetable 255 and trip 2^32 - 1), and find() refuses them.
     static constexpr std::uint64_t kLastKey = ~std::uint64_t{0} - 2;
 
     // The value for `key`: value-initialised when the key is new (the caller stores its value

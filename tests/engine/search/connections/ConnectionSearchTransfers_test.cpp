@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "tests/engine/search/connections/SearchTestNetwork.h"
 
 namespace trasovnik::testing {
@@ -87,6 +90,47 @@ TEST(ConnectionSearchTransfers, ArrivalsBeforeTheSameNextDepartureGatherItOnce) 
         s.request(0, "Xaver", 0, "Beta", hm(7, 45), kDay, false);
         ASSERT_GE(s.search(), 0);
         EXPECT_EQ(s.searcher.lastCounters().gathers, c.gathers);
+    }
+}
+
+// A stop reached twice from where the traveller leaves the trip, by two walks of different
+// length: every journey that changes there takes each departure by the shorter walk, the longer
+// one changing nothing, however many journeys change together. Two journeys from the place
+// Start ride line 2 into Mezi together: one boards at Start 1, the other comes on line 3 from
+// Start 2 and changes to the same trip at Yota.
+TEST(ConnectionSearchTransfers, AStopReachedByTwoWalksIsBoardedByTheShorter) {
+    auto walks = [](int first, int second) {
+        return json{{"walk", json::array({{{"to", "N"}, {"minutes", first}},
+                                          {{"to", "N"}, {"minutes", second}}})}};
+    };
+    const json trips = json::array({
+        trip("2", {{"X", "7:50"}, {"Y", "8:03"}, {"M", "8:10"}}),
+        trip("3", {{"Z", "7:58"}, {"Y", "7:59"}}),
+        trip("1", {{"N", "8:14"}, {"B", "8:30"}}),
+        trip("1", {{"N", "8:20"}, {"B", "8:36"}}),
+    });
+    for (const auto& [first, second] : {std::pair{2, 5}, std::pair{5, 2}}) {
+        SCOPED_TRACE(std::to_string(first) + " then " + std::to_string(second));
+        TestSet s({compileDoc(timetable(
+            "Přestupy pěšky",
+            {{"X", "Start 1"},
+             {"Z", "Start 2"},
+             {"Y", "Yota"},
+             {"M", "Mezi", walks(first, second)},
+             {"N", "Náměstí"},
+             {"B", "Beta"}},
+            trips, json::array({{{"name", "Start"}, {"stops", json::array({"X", "Z"})}}})))});
+        s.request(0, "Start", 0, "Beta", hm(7, 45), kDay, false);
+        // The dump gives the names as the file holds them, in Windows-1250.
+        EXPECT_EQ(cp1250ToUtf8(searchDump(s)), R"(connections 2, focus 0
+1. 40 min, -1 m
+   [Bus 2] Start 1 05.01. 07:50 -> Mezi 05.01. 08:10, -1 m, walk 2 min to Náměstí
+   [Bus 1] Náměstí 05.01. 08:14 -> Beta 05.01. 08:30, -1 m
+2. 32 min, -1 m
+   [Bus 3] Start 2 05.01. 07:58 -> Yota 05.01. 07:59, -1 m
+   [Bus 2] Yota 05.01. 08:03 -> Mezi 05.01. 08:10, -1 m, walk 2 min to Náměstí
+   [Bus 1] Náměstí 05.01. 08:14 -> Beta 05.01. 08:30, -1 m
+)");
     }
 }
 
